@@ -1,0 +1,33 @@
+#include "rules/Random.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+std::uint64_t Now()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+ClockRandom::ClockRandom() : ClockRandom(Now) {}
+
+ClockRandom::ClockRandom(Clock clock) : clock_(std::move(clock)) {}
+
+void ClockRandom::SeedFromClock()
+{
+    engine_.seed(clock_());
+}
+
+double ClockRandom::Next()
+{
+    // 53 random bits make a double in [0, 1) that never rounds up to 1.
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+int Int(double value)
+{
+    return static_cast<int>(std::floor(value));
+}
