@@ -13,6 +13,7 @@ public:
     std::map<Label, std::string> labels;
     int labelWrites = 0;
     int interval = 250;
+    int intervalWrites = 0;
     bool timerEnabled = false;
     int timerStarts = 0;  // each enable starts a full interval
     std::string pauseCaption = "暂停";
@@ -28,7 +29,11 @@ public:
         labels[label] = std::string(text);
         ++labelWrites;
     }
-    void SetTimerInterval(int milliseconds) override { interval = milliseconds; }
+    void SetTimerInterval(int milliseconds) override
+    {
+        interval = milliseconds;
+        ++intervalWrites;
+    }
     void SetTimerEnabled(bool enabled) override
     {
         if (enabled)
