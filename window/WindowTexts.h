@@ -1,0 +1,26 @@
+#pragma once
+// The window's own texts (UTF-8). The label prefixes and the pause captions are the rules'.
+
+namespace WindowTexts {
+
+inline constexpr char kAppTitle[] = "Morvek";
+inline constexpr char kCaption[] = "Morvek(精简版) - 程序大小:14KB";
+
+inline constexpr char kNextLabel[] = "下一个:";
+// The fifteen spaces push the instructions onto a line of their own.
+inline constexpr char kInstructions[] =
+    "说明：               请使用小键盘的“箭头”方向盘控制方块的移动，祝您玩得开心！";
+inline constexpr char kCredits[] = "Morvek 开发组 制作";
+
+inline constexpr char kGameMenu[] = "游戏(&G)";
+inline constexpr char kStart[] = "开始";
+inline constexpr char kExit[] = "退出";
+inline constexpr char kAbout[] = "关於(&A)";
+
+inline constexpr char kAboutCredits[] = "Morvek(精简版)  制作：Morvek 开发组  设计：Morvek 开发组";
+inline constexpr char kAboutLite[] = "精简版去掉了声音及说明文件，程序大小只有14K，无需安装直接运行";
+inline constexpr char kAboutContact[] = "主页：http://www.morvek.example  即时通讯：00000000";
+inline constexpr char kAboutService[] = "如需提供特殊服务请与作者联系";
+inline constexpr char kParagraphBreak[] = "\r\n\r\n";
+
+}  // namespace WindowTexts
