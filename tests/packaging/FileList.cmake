@@ -1,0 +1,23 @@
+# Fails the calling script unless the list named by FOUND holds exactly the paths in EXPECTED.
+function(expect_files found expected what)
+  list(SORT found)
+  list(SORT expected)
+  set(missing ${expected})
+  set(extra ${found})
+  list(REMOVE_ITEM missing ${found})
+  list(REMOVE_ITEM extra ${expected})
+  if(missing OR extra)
+    list(JOIN missing "\n  " missing)
+    list(JOIN extra "\n  " extra)
+    message(FATAL_ERROR "${what}:\nmissing:\n  ${missing}\nnot expected:\n  ${extra}")
+  endif()
+endfunction()
+
+# Runs a command and fails the calling script, with its output, unless it exits 0.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
