@@ -7,6 +7,7 @@
 
 #include "rules/ModBlock.h"
 #include "rules/Texts.h"
+#include "window/AccessibleNames.h"
 #include "window/AppIcon.h"
 #include "window/Colours.h"
 #include "window/DrawArea.h"
@@ -55,6 +56,7 @@ Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     setPalette(colours);
 
     BuildControls();
+    Fonts::PutSongBehindDesktopFonts();
     BuildActions();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -77,8 +79,10 @@ void Block1::BuildControls()
     // Created in tab order: the well first, so it has the focus when the window opens.
     GameArea = new DrawArea(Layout::kGameArea, Colours::kAreaBack, client);
     GameArea->setObjectName(QStringLiteral("GameArea"));
+    GameArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kGameArea));
     NextArea = new DrawArea(Layout::kNextArea, Colours::kAreaBack, client);
     NextArea->setObjectName(QStringLiteral("NextArea"));
+    NextArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kNextArea));
     for (DrawArea* area : {GameArea, NextArea}) {
         area->setFocusPolicy(Qt::StrongFocus);
         area->setAttribute(Qt::WA_InputMethodEnabled, false);

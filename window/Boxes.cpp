@@ -9,6 +9,12 @@ QRect Between(int x1, int y1, int x2, int y2)
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
+std::array<QRect, 4> Edges(const QRect& box)
+{
+    return {QRect(box.left(), box.top(), box.width(), 1), QRect(box.left(), box.bottom(), box.width(), 1),
+            QRect(box.left(), box.top(), 1, box.height()), QRect(box.right(), box.top(), 1, box.height())};
+}
+
 void Fill(QImage& image, const QRect& box, QRgb colour)
 {
     const QRect cut = box & image.rect();
@@ -23,10 +29,8 @@ void Fill(QImage& image, const QRect& box, QRgb colour)
 
 void Outline(QImage& image, const QRect& box, QRgb colour)
 {
-    Fill(image, QRect(box.left(), box.top(), box.width(), 1), colour);
-    Fill(image, QRect(box.left(), box.bottom(), box.width(), 1), colour);
-    Fill(image, QRect(box.left(), box.top(), 1, box.height()), colour);
-    Fill(image, QRect(box.right(), box.top(), 1, box.height()), colour);
+    for (const QRect& edge : Edges(box))
+        Fill(image, edge, colour);
 }
 
 }  // namespace Boxes

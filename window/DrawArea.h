@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRgb>
 
+#include "window/UnitScale.h"
+
 class DrawArea : public QFrame {
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
@@ -15,15 +17,27 @@ public:
     void FilledBox(int x1, int y1, int x2, int y2, QRgb colour);
     void BoxOutline(int x1, int y1, int x2, int y2, QRgb colour);
 
-    // The surface in the area's units (one unit is one pixel).
-    const QImage& Image() const { return image_; }
+    // The surface in device pixels, with the area's device pixel ratio; at a ratio of 1 one
+    // unit is one pixel.
+    const QImage& Image() const { return device_.isNull() ? units_ : device_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect ToImage(int x1, int y1, int x2, int y2) const;
-    void Touched(const QRect& imageRect);
+    void Paint(const QRect& unitBox, QRgb colour);
+    QRect ToImage(const QRect& unitBox) const;
+    void Touched(const QRect& unitBox);
+    void FollowPixelRatio();
+    void BuildFrame();
 
-    QImage image_;
+    // What was drawn, one pixel per unit: the record the surface is rebuilt from when the ratio
+    // changes. At a ratio of 1 it is the surface itself and device_ stays empty.
+    QImage units_;
+    QImage device_;
+    // The sunken border, drawn at one pixel per unit and enlarged like the surface, so that it
+    // scales with the window; empty at a ratio of 1, where the style draws it straight.
+    QImage frame_;
+    UnitScale scale_;
 };

@@ -1,13 +1,13 @@
 #include "window/Fonts.h"
 
-#include <QStringList>
+#include <QApplication>
+#include <QFontInfo>
 
 namespace Fonts {
 
-QFont Song(double points)
+QStringList SongFamilies()
 {
-    QFont font;
-    font.setFamilies({
+    return {
         QStringLiteral("宋体"),
         QStringLiteral("SimSun"),
         QStringLiteral("NSimSun"),
@@ -19,10 +19,46 @@ QFont Song(double points)
         QStringLiteral("WenQuanYi Micro Hei"),
         QStringLiteral("WenQuanYi Zen Hei"),
         QStringLiteral("Droid Sans Fallback"),
-    });
+    };
+}
+
+QFont Song(double points)
+{
+    QFont font;
+    font.setFamilies(SongFamilies());
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(PixelsOf(points));
     return font;
+}
+
+QFont WithSongBehind(const QFont& desktop)
+{
+    QStringList families = desktop.families();
+    if (families.isEmpty())
+        families.append(desktop.family());
+    // A desktop family is often a generic name ("Sans Serif") that only the fallback for a
+    // lone family resolves; in a list it would be passed over, so the face it stands for
+    // comes next.
+    QStringList behind = {QFontInfo(desktop).family()};
+    behind += SongFamilies();
+    for (const QString& family : behind) {
+        if (!families.contains(family))
+            families.append(family);
+    }
+    QFont font = desktop;
+    font.setFamilies(families);
+    return font;
+}
+
+void PutSongBehindDesktopFonts()
+{
+    // By class, so that each keeps whatever the desktop gives that class.
+    for (const char* className : {"QMenuBar", "QMenu", "QMessageBox"}) {
+        const QFont desktop = QApplication::font(className);
+        const QFont font = WithSongBehind(desktop);
+        if (font != desktop)
+            QApplication::setFont(font, className);
+    }
 }
 
 }  // namespace Fonts

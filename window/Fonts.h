@@ -3,6 +3,7 @@
 // pixels, so the text fits its pixel layout whatever DPI the desktop reports.
 
 #include <QFont>
+#include <QStringList>
 
 namespace Fonts {
 
@@ -16,6 +17,15 @@ constexpr int PixelsOf(double points)
 }
 
 // "宋体" first, then Song faces under other names, then any Simplified Chinese face.
+QStringList SongFamilies();
 QFont Song(double points);
+
+// The desktop's font as it is, with the Song faces behind it for the characters it lacks.
+QFont WithSongBehind(const QFont& desktop);
+
+// The controls that keep the desktop's fonts (menu bar, menus, message boxes) get the Song
+// faces behind them: a Western desktop font has no Chinese, and what Qt would fall back to
+// by itself is left to chance.
+void PutSongBehindDesktopFonts();
 
 }  // namespace Fonts

@@ -1,0 +1,31 @@
+#include "window/AccessibleArea.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "window/DrawArea.h"
+
+namespace AccessibleArea {
+namespace {
+
+QAccessibleInterface* ForArea(const QString& className, QObject* object)
+{
+    // DrawArea has no meta-object of its own, so Qt asks about it as a QFrame.
+    if (className != QLatin1String("QFrame"))
+        return nullptr;
+    auto* area = dynamic_cast<DrawArea*>(object);
+    return area ? new QAccessibleWidget(area, QAccessible::Canvas) : nullptr;
+}
+
+}  // namespace
+
+void Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&ForArea);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace AccessibleArea
