@@ -46,9 +46,11 @@ void EmptyCell(DrawArea& area, const Corners& c)
 void Block(DrawArea& area, int x1, int y1, int x2, int y2)
 {
     const auto& palette = Colours::kTextModePalette;
-    area.BoxOutline(x1, y1, x2, y2, Colours::kBlockEdge);
-    area.BoxOutline(x1 + 1, y1 + 1, x2 - 1, y2 - 1, palette[Colours::kBlockSecondEdge]);
-    area.BoxOutline(x1 + 2, y1 + 2, x2 - 2, y2 - 2, palette[Colours::kBlockThirdEdge]);
+    // Each box one unit inside the last leaves the same three edges and face as three outlines
+    // and a box, in 4 fills instead of 13.
+    area.FilledBox(x1, y1, x2, y2, Colours::kBlockEdge);
+    area.FilledBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, palette[Colours::kBlockSecondEdge]);
+    area.FilledBox(x1 + 2, y1 + 2, x2 - 2, y2 - 2, palette[Colours::kBlockThirdEdge]);
     area.FilledBox(x1 + 3, y1 + 3, x2 - 3, y2 - 3, palette[ModBlock::BlockColor & 15]);
 }
 
@@ -60,12 +62,15 @@ void DrawFrame(DrawArea& gameArea)
 
 void DrawBack(DrawArea& gameArea, const Game& game)
 {
+    // Every empty cell at once: the gaps between cells are always the background, so one box
+    // leaves the same image, and the area has one rectangle to repaint instead of 200.
+    const Corners first = CellCorners(1, 1);
+    const Corners last = CellCorners(kWellColumns, kWellRows);
+    EmptyCell(gameArea, {first.x1, first.y1, last.x2, last.y2});
     for (int row = 1; row <= kWellRows; ++row) {
         for (int column = 1; column <= kWellColumns; ++column) {
             if (game.Board(column, row) == 1)
                 BlockAt(gameArea, CellCorners(column, row));
-            else
-                EmptyCell(gameArea, CellCorners(column, row));
         }
     }
 }
@@ -87,8 +92,8 @@ void ClearItem(DrawArea& gameArea, const Game& game)
             BlockAt(gameArea, c);
             continue;
         }
-        gameArea.BoxOutline(c.x1, c.y1, c.x2, c.y2, Colours::kAreaBack);
-        gameArea.FilledBox(c.x1 + 1, c.y1 + 1, c.x2 - 1, c.y2 - 1, Colours::kAreaBack);
+        // The outline and the box inside it, both in the background: one box covers the same.
+        EmptyCell(gameArea, c);
     }
 }
 
