@@ -21,8 +21,11 @@ void Fill(QImage& image, const QRect& box, QRgb colour)
     if (cut.isEmpty())
         return;
     // Row by row straight into the pixels: a full redraw of the well is hundreds of boxes.
+    // bits() once: scanLine() checks for sharing on every row.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int y = cut.top(); y <= cut.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + cut.left(), row + cut.right() + 1, colour);
     }
 }

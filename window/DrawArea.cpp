@@ -74,9 +74,14 @@ QRect DrawArea::ToImage(const QRect& unitBox) const
 
 void DrawArea::Touched(const QRect& unitBox)
 {
-    update(unitBox.adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
-               .translated(contentsRect().topLeft())
-           & contentsRect());
+    const QRect contents = contentsRect();
+    const QRect dirty = unitBox.adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
+                            .translated(contents.topLeft())
+                        & contents;
+    if (pending_.contains(dirty))
+        return;
+    pending_ |= dirty;
+    update(pending_);
 }
 
 void DrawArea::FollowPixelRatio()
@@ -129,6 +134,7 @@ bool DrawArea::event(QEvent* event)
 
 void DrawArea::paintEvent(QPaintEvent* event)
 {
+    pending_ = QRect();
     // Not every platform tells of a new ratio; a repaint always follows one.
     FollowPixelRatio();
     QPainter painter(this);

@@ -36,6 +36,9 @@ private:
     // changes. At a ratio of 1 it is the surface itself and device_ stays empty.
     QImage units_;
     QImage device_;
+    // Everything drawn since the last paint, in widget coordinates: one update per growth
+    // instead of one per box.
+    QRect pending_;
     // The sunken border, drawn at one pixel per unit and enlarged like the surface, so that it
     // scales with the window; empty at a ratio of 1, where the style draws it straight.
     QImage frame_;
