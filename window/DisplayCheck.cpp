@@ -52,12 +52,14 @@ std::vector<std::string_view> Names(std::string_view list)
     return names;
 }
 
-bool XReachable()
+// The open connection, or null.
+xcb_connection_t* ConnectX()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0)
+        return connection;
     xcb_disconnect(connection);
-    return reached;
+    return nullptr;
 }
 
 bool WaylandReachable()
@@ -86,20 +88,34 @@ bool WaylandReachable()
 
 }  // namespace
 
-bool DisplayReachable(int argc, char** argv)
+DisplayProbe::DisplayProbe(int argc, char** argv)
 {
-    for (const auto name : Names(PlatformList(argc, argv))) {
+    // Names() points into the list, so the list must outlive the loop.
+    const std::string list = PlatformList(argc, argv);
+    for (const auto name : Names(list)) {
         if (name.empty())
             continue;
         if (name == "xcb") {
-            if (XReachable())
-                return true;
+            x_ = ConnectX();
+            reachable_ = x_ != nullptr;
         } else if (name.starts_with("wayland")) {
-            if (WaylandReachable())
-                return true;
+            reachable_ = WaylandReachable();
         } else {
-            return true;
+            reachable_ = true;
         }
+        if (reachable_)
+            return;
     }
-    return false;
+}
+
+DisplayProbe::~DisplayProbe()
+{
+    Close();
+}
+
+void DisplayProbe::Close()
+{
+    if (x_)
+        xcb_disconnect(x_);
+    x_ = nullptr;
 }

@@ -7,11 +7,13 @@
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayReachable(argc, argv)) {
+    DisplayProbe display(argc, argv);
+    if (!display.Reachable()) {
         std::fprintf(stderr, "%s\n", NoDisplayLine);
         return 1;
     }
     QApplication application(argc, argv);
+    display.Close();
     // Wayland shells find the icon and the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvek"));
     Block1 window;

@@ -132,7 +132,7 @@ TEST_F(DisplayCheckTest, StopsOnlyWhenNoDisplayQtWouldTryAnswers)
         for (auto& s : strings)
             argv.push_back(s.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(DisplayReachable(static_cast<int>(strings.size()), argv.data()), c.reachable) << c.what;
+        EXPECT_EQ(DisplayProbe(static_cast<int>(strings.size()), argv.data()).Reachable(), c.reachable) << c.what;
     }
 }
 
