@@ -1,6 +1,7 @@
 # Builds the .deb with CPack into a scratch directory and checks its control fields, its files,
 # and, unpacked, the AppStream metadata and the desktop entry.
 # -D BUILD_DIR=... -D SCRATCH=... -D EXPECTED=Expected.cmake -D CPACK=... -D DPKG_DEB=... -D APPSTREAMCLI=...
+# -D READELF=...
 include(${EXPECTED})
 include(${CMAKE_CURRENT_LIST_DIR}/FileList.cmake)
 
@@ -64,6 +65,12 @@ set(root ${SCRATCH}/root)
 run("dpkg-deb --extract" ${DPKG_DEB} --extract ${debs} ${root})
 run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net --strict --explain ${root})
 message(STATUS "${output}")
+
+# The strip leaves the compilers' version strings; the install rule takes them out.
+run("readelf -S" ${READELF} -SW ${root}/usr/${bindir}/morvek)
+if(output MATCHES " \\.comment ")
+  message(FATAL_ERROR "usr/${bindir}/morvek has a .comment section:\n${output}")
+endif()
 
 # Neither validator looks for the icon or the program the entry names.
 file(STRINGS ${root}/usr/${datadir}/applications/${app_id}.desktop entry_lines REGEX "^(Icon|Exec)=")
