@@ -10,9 +10,12 @@
 //   key NAME                            a key through the window: F5 F8 Left Right Up Down Tab
 //   quit
 //
-// The drop timer never ticks on its own here: the script is its clock.
+// The drop timer never ticks on its own here: the script is its clock. A key command is done
+// when its release has reached a drawing area: with a screen reader listening for keys, Qt
+// first asks the reader and delivers the key only when the answer comes.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
@@ -25,10 +28,12 @@
 #include "rules/Game.h"
 #include "tests/rules/ScriptedRandom.h"
 #include "window/Block1.h"
+#include "window/DrawArea.h"
 
 namespace {
 
 constexpr int kMaxTicksToLand = kWellRows + 5;
+constexpr int kKeyWaitMs = 5000;
 
 class ScriptClock : public QApplication {
 public:
@@ -40,6 +45,18 @@ public:
             if (auto* timer = qobject_cast<QTimer*>(receiver); timer && timer->timerType() == Qt::PreciseTimer)
                 return true;
         return QApplication::notify(receiver, event);
+    }
+};
+
+// Counts the key releases that reach the areas.
+class KeyWatch : public QObject {
+public:
+    int releases = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            ++releases;
+        return false;
     }
 };
 
@@ -57,7 +74,11 @@ Qt::Key KeyNamed(const std::string& name)
 
 class Script {
 public:
-    Script(Block1& window, ScriptedRandom& random) : window_(window), game_(window.GameState()), random_(random) {}
+    Script(Block1& window, ScriptedRandom& random) : window_(window), game_(window.GameState()), random_(random)
+    {
+        for (DrawArea* area : window.findChildren<DrawArea*>())
+            area->installEventFilter(&keys_);
+    }
 
     // False when the command is not known.
     bool Run(const std::string& line)
@@ -105,7 +126,12 @@ public:
             const Qt::Key key = KeyNamed(name);
             if (key == Qt::Key_unknown)
                 return false;
+            const int before = keys_.releases;
             QTest::keyClick(window_.windowHandle(), key);
+            QElapsedTimer waited;
+            waited.start();
+            while (keys_.releases == before && waited.elapsed() < kKeyWaitMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         } else {
@@ -118,6 +144,7 @@ private:
     Block1& window_;
     Game& game_;
     ScriptedRandom& random_;
+    KeyWatch keys_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@ nothing of the machine's own session or settings is used: HOME and the XDG direc
 into a fresh temporary directory.
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -14,6 +15,7 @@ import time
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 START_SECONDS = 20
+PR_SET_CHILD_SUBREAPER = 36
 
 
 class PrivateDesktop:
@@ -41,6 +43,9 @@ class PrivateDesktop:
         return process
 
     def _start(self):
+        # The buses start helpers of their own (the registry, the accessibility bus); as the
+        # subreaper this process gets them back when their parents end, and reaps them.
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self.home = tempfile.mkdtemp(prefix="morvek-a11y-")
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "QT_", "WAYLAND", "DISPLAY", "GTK_"))}
@@ -98,9 +103,43 @@ class PrivateDesktop:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
         self.processes = []
+        _reap_orphans()
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
             self.home = None
+
+
+def _children():
+    """Processes whose parent is this one: what the session left behind."""
+    me, found = os.getpid(), []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    if int(stat.read().rsplit(")", 1)[1].split()[1]) == me:
+                        found.append(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    return found
+
+
+def _reap_orphans():
+    for pid in _children():
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return  # none left
+        if pid == 0:
+            time.sleep(0.05)
+    for pid in _children():
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
 
 
 def _read_line(fd):
