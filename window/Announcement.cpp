@@ -56,6 +56,7 @@ Announcement::Announcement(QWidget* parent) : QObject(parent)
 void Announcement::Say(const QString& text)
 {
     text_ = text;
+    ++count_;
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

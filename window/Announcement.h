@@ -14,7 +14,9 @@ public:
 
     void Say(const QString& text);
     const QString& Text() const { return text_; }
+    int Count() const { return count_; }  // how many times it was said
 
 private:
     QString text_;
+    int count_ = 0;
 };

@@ -152,7 +152,8 @@ def main():
         check(heard == expected, f"nothing else was heard ({len(heard)} notifications)")
         preview = find(app, named("下一个方块"))
         check(preview.get_description() == "长条", f"the preview says the next piece: {preview.get_description()!r}")
-        game.run("quit")
+        status = game.quit()
+        check(status == 0, f"the game ends cleanly (exit status {status})")
     print("FAILED: " + "; ".join(failures) if failures else "all passed")
     return 1 if failures else 0
 

@@ -37,6 +37,14 @@ class ScriptedGame:
         if self.process.stdout.readline().strip() != "ready":
             raise RuntimeError("the scripted game did not start")
 
+    def quit(self):
+        """Ends the game; its exit status."""
+        self.run("quit")
+        try:
+            return self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            return None
+
     def run(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()

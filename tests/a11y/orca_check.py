@@ -86,7 +86,7 @@ def main():
             if expected and not wait_for(lambda: any(expected in line for line in spoken(log)), STEP_SECONDS):
                 missing.append(expected)
         time.sleep(SETTLE_SECONDS)  # what Orca says after the last step
-        game.run("quit")
+        game.quit()
         lines = spoken(log)
     for line in lines:
         print(line)
