@@ -1,4 +1,4 @@
-"""Plays one scripted game to Orca and prints what Orca said, line by line.
+"""Opens the game menu, plays one scripted game to Orca and prints what Orca said, line by line.
 
 Orca runs in a private desktop with a fresh settings directory and no speech server: its
 speech goes nowhere but its debug log, whose "SPEECH OUTPUT" lines are what a user would
@@ -23,7 +23,18 @@ ORCA = "/usr/bin/orca"
 START_SECONDS = 60
 STEP_SECONDS = 10
 SETTLE_SECONDS = 1.0
+KEY_GAP_SECONDS = 0.5
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=|\{| \{|$)")
+
+# Real keys, as a user opens the menu, and what Orca must say to each.
+MENU_KEYS = [
+    (["keydown", "alt"], None),
+    (["key", "g"], None),
+    (["keyup", "alt"], "开始 F5"),
+    (["key", "Down"], "退出 F9"),
+    (["key", "Escape"], None),
+    (["key", "Escape"], None),
+]
 
 # Runs Orca with its debug log opened line-buffered; Orca itself opens it fully buffered.
 LINE_BUFFERED_ORCA = """
@@ -81,6 +92,12 @@ def main():
         # Orca greets the window and the focused well before the game begins.
         wait_for(lambda: any("游戏区" in line for line in spoken(log)), STEP_SECONDS)
         missing = []
+        for keys, expected in MENU_KEYS:
+            subprocess.run(["xdotool"] + keys, env=desktop.env, check=True)
+            time.sleep(KEY_GAP_SECONDS)  # Qt holds each key until Orca has seen it
+            if expected and not wait_for(lambda: any(expected in line for line in spoken(log)), STEP_SECONDS):
+                missing.append(expected)
+        time.sleep(SETTLE_SECONDS)  # the menu closes and the well has the focus again
         for command, expected in STEPS:
             game.run(command)
             if expected and not wait_for(lambda: any(expected in line for line in spoken(log)), STEP_SECONDS):
