@@ -1,4 +1,5 @@
-"""Opens the game menu, plays one scripted game to Orca and prints what Orca said, line by line.
+"""Opens the game menu, plays one scripted game to Orca (with a Tab to the preview and back)
+and prints what Orca said, line by line.
 
 Orca runs in a private desktop with a fresh settings directory and no speech server: its
 speech goes nowhere but its debug log, whose "SPEECH OUTPUT" lines are what a user would
@@ -34,6 +35,13 @@ MENU_KEYS = [
     (["key", "Down"], "退出 F9"),
     (["key", "Escape"], None),
     (["key", "Escape"], None),
+]
+
+# After the start: Tab to the preview, read with its label and the next piece, and back to the
+# well, read with its description.
+TAB_KEYS = [
+    (["key", "Tab"], "下一个: 下一个方块 canvas"),
+    (["key", "Tab"], "当前 长条，第4至7列，堆高0行"),
 ]
 
 # Runs Orca with its debug log opened line-buffered; Orca itself opens it fully buffered.
@@ -92,16 +100,23 @@ def main():
         # Orca greets the window and the focused well before the game begins.
         wait_for(lambda: any("游戏区" in line for line in spoken(log)), STEP_SECONDS)
         missing = []
-        for keys, expected in MENU_KEYS:
-            subprocess.run(["xdotool"] + keys, env=desktop.env, check=True)
-            time.sleep(KEY_GAP_SECONDS)  # Qt holds each key until Orca has seen it
+        def heard(expected):
             if expected and not wait_for(lambda: any(expected in line for line in spoken(log)), STEP_SECONDS):
                 missing.append(expected)
-        time.sleep(SETTLE_SECONDS)  # the menu closes and the well has the focus again
-        for command, expected in STEPS:
+
+        def press(keys):
+            for key, expected in keys:
+                subprocess.run(["xdotool"] + key, env=desktop.env, check=True)
+                time.sleep(KEY_GAP_SECONDS)  # Qt holds each key until Orca has seen it
+                heard(expected)
+            time.sleep(SETTLE_SECONDS)
+
+        press(MENU_KEYS)  # the menu closes and the well has the focus again
+        for step, (command, expected) in enumerate(STEPS):
             game.run(command)
-            if expected and not wait_for(lambda: any(expected in line for line in spoken(log)), STEP_SECONDS):
-                missing.append(expected)
+            heard(expected)
+            if step == 0:
+                press(TAB_KEYS)
         time.sleep(SETTLE_SECONDS)  # what Orca says after the last step
         game.quit()
         lines = spoken(log)
