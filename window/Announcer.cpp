@@ -87,7 +87,8 @@ std::string Announcer::Message() const
     std::string message;
     const std::string next = std::string(kNext) + std::string(SpokenState::PieceName(game_.NextKind));
     if (started_) {
-        Append(message, std::string(kGameStarted) + std::string(kComma) + next);
+        Append(message, std::string(kGameStarted) + std::string(kComma) + std::string(kCurrent)
+                            + std::string(SpokenState::PieceName(game_.ItemKind)) + std::string(kComma) + next);
     } else {
         if (removed_ > 0)
             Append(message, std::string(kRemovedBefore) + std::to_string(removed_) + std::string(kRemovedAfter)

@@ -7,7 +7,7 @@ Each step is a command for morvek-scripted and what the screen reader must be to
 import subprocess
 
 STEPS = [
-    ("start 0 0 6 0", "新游戏开始，下一个 田字"),
+    ("start 0 0 6 0", "新游戏开始，当前 长条，下一个 田字"),
     ("key Left", None),
     ("key Right", None),
     # The bar fills the bottom row.

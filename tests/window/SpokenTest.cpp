@@ -68,7 +68,7 @@ TEST_F(SpokenTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
 {
     ExpectDescribed("", "");
     // Kinds: 0 the bar, 1 T, 2 L, 3 J, 6 the square.
-    ExpectSaid("新游戏开始，下一个 田字", [&] { Start(0, 0, 6, 0); });
+    ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
     ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
 
     // Falling, moving and turning are not news; the description follows.
@@ -103,7 +103,7 @@ TEST_F(SpokenTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
     ExpectSaid("", [&] { timer.Tick(); });
 
     // A new game from the pause is a new game, not a continue.
-    ExpectSaid("新游戏开始，下一个 田字", [&] { Start(0, 0, 6, 0); });
+    ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
     ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
 
     // The bar lands on a nearly full well and the square has no room.
