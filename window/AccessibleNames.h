@@ -1,6 +1,6 @@
 #pragma once
 // What assistive technology calls the two drawing areas (UTF-8). The labels need no names of
-// their own: a label is known by its text, so a new score is read out as the text changes.
+// their own: a label is known by its text. What the game says as it goes is in SpokenTexts.h.
 
 namespace AccessibleNames {
 

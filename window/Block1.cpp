@@ -8,12 +8,15 @@
 #include "rules/ModBlock.h"
 #include "rules/Texts.h"
 #include "window/AccessibleNames.h"
+#include "window/Announcement.h"
+#include "window/Announcer.h"
 #include "window/AppIcon.h"
 #include "window/Colours.h"
 #include "window/DrawArea.h"
 #include "window/Drawing.h"
 #include "window/Fonts.h"
 #include "window/Layout.h"
+#include "window/ScreenOrder.h"
 #include "window/SkipTaskbar.h"
 #include "window/Utf8.h"
 #include "window/WindowTexts.h"
@@ -56,6 +59,7 @@ Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     setPalette(colours);
 
     BuildControls();
+    announcer_ = std::make_unique<Announcer>(game, *GameArea, *NextArea, *announcement_);
     Fonts::PutSongBehindDesktopFonts();
     BuildActions();
     BuildMenus();
@@ -69,7 +73,7 @@ Block1::~Block1() = default;
 
 void Block1::BuildControls()
 {
-    auto* client = new QWidget(this);
+    auto* client = new ScreenOrderPanel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Layout::kClientSize);
     // The controls' default font; the menu bar keeps the desktop's.
@@ -110,6 +114,9 @@ void Block1::BuildControls()
     SetTextColour(*Labscore, Colours::kScoreText);
     LabNext = AddLabel("LabNext", QString::fromUtf8(WindowTexts::kNextLabel), Layout::kLabNext);
     SetTextColour(*LabNext, Colours::kNextText);
+    LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
+
+    announcement_ = new Announcement(client);
 }
 
 QLabel* Block1::AddLabel(const char* name, const QString& text, const QRect& box)
@@ -192,6 +199,7 @@ void Block1::ClearItem()
 void Block1::ShowNextItem()
 {
     Drawing::ShowNextItem(*NextArea, game);
+    announcer_->NextItemShown();
 }
 
 void Block1::SetLabel(Label label, std::string_view text)
@@ -205,6 +213,7 @@ void Block1::SetLabel(Label label, std::string_view text)
     }
     if (target)
         target->setText(FromUtf8(text));
+    announcer_->LabelSet(label);
 }
 
 void Block1::SetTimerInterval(int milliseconds)
@@ -225,4 +234,5 @@ void Block1::SetPauseCaption(std::string_view text)
 void Block1::SetPauseEnabled(bool enabled)
 {
     GamePause->setEnabled(enabled);
+    announcer_->PauseEnabled(enabled);
 }

@@ -11,6 +11,8 @@
 #include "rules/Screen.h"
 #include "window/DropTimer.h"
 
+class Announcement;
+class Announcer;
 class DrawArea;
 class QAction;
 class QLabel;
@@ -89,4 +91,7 @@ private:
     QAction* GamePause = nullptr;
     QAction* qui = nullptr;
     QAction* abo = nullptr;
+
+    Announcement* announcement_ = nullptr;
+    std::unique_ptr<Announcer> announcer_;  // what a screen reader hears
 };

@@ -9,6 +9,8 @@
 
 #include "rules/Texts.h"
 #include "window/AboutBox.h"
+#include "window/AccessibleMenuItem.h"
+#include "window/Announcer.h"
 #include "window/Block1.h"
 #include "window/Utf8.h"
 #include "window/WindowTexts.h"
@@ -40,6 +42,7 @@ void Block1::BuildActions()
 
 void Block1::BuildMenus()
 {
+    AccessibleMenuItem::Install();
     GameMenu = menuBar()->addMenu(QString::fromUtf8(WindowTexts::kGameMenu));
     GameMenu->setObjectName(QStringLiteral("Game"));
     GameMenu->addAction(start);
@@ -52,11 +55,13 @@ void Block1::BuildMenus()
 void Block1::Timer1_Timer()
 {
     game.Timer1_Timer();
+    announcer_->Flush();
 }
 
 void Block1::start_Click()
 {
     game.start_Click();
+    announcer_->Flush();
 }
 
 void Block1::GamePause_Click()
@@ -64,10 +69,13 @@ void Block1::GamePause_Click()
     if (GamePause->text() == FromUtf8(kContinueCaption)) {
         SetPauseCaption(kPauseCaption);
         Timer1.SetEnabled(true);
+        announcer_->PauseToggled(false);
     } else {
         SetPauseCaption(kContinueCaption);
         Timer1.SetEnabled(false);
+        announcer_->PauseToggled(true);
     }
+    announcer_->Flush();
 }
 
 void Block1::qui_Click()

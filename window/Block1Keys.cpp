@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "window/Announcer.h"
 #include "window/Block1.h"
 #include "window/DrawArea.h"
 #include "window/VirtualKeys.h"
@@ -55,6 +56,8 @@ void Block1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     default:
         break;
     }
+    // A move or a turn changes the columns the well's description gives.
+    announcer_->Flush();
 }
 
 void Block1::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
