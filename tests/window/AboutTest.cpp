@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "tests/window/WindowFixture.h"
@@ -14,6 +15,7 @@ TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
     EXPECT_EQ(box.title, QStringLiteral("Morvek"));
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.okText, QStringLiteral("确定"));
 
     const QStringList paragraphs = box.text.split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 3);
@@ -80,6 +82,7 @@ TEST(AboutBoxTest, ClosingTheRealBoxRestoresTheTimer)
     bool seen = false;
     bool timerHeld = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString okText;
     QTimer::singleShot(0, &window, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -87,12 +90,14 @@ TEST(AboutBoxTest, ClosingTheRealBoxRestoresTheTimer)
         seen = true;
         timerHeld = !window.Timer().Enabled();
         icon = box->icon();
+        okText = box->button(QMessageBox::Ok)->text();
         box->accept();
     });
     window.findChild<QAction*>(QStringLiteral("abo"))->trigger();
     ASSERT_TRUE(seen);
     EXPECT_TRUE(timerHeld);
     EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(okText, QStringLiteral("确定"));
     EXPECT_TRUE(window.Timer().Enabled());
     // The window asks for the focus back, and the well has it again.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
