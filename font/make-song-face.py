@@ -29,6 +29,7 @@ HINTER_REFERENCE = (
 FAMILY_NAME_IDS = (1, 4, 16)
 POSTSCRIPT_NAME_ID = 6
 UNIQUE_NAME_ID = 3
+DESCRIPTION_NAME_ID = 10  # the Arphic Public License asks a modified font to say how it was changed
 
 TOKEN = re.compile(
     r"""//[^\n]*                                  # line comment
@@ -77,8 +78,9 @@ def face_named(collection_path, family):
     sys.exit(f"{collection_path} has no face named {family!r}")
 
 
-def rename(font, family):
+def rename(font, family, notice):
     names = font["name"]
+    names.setName(notice, DESCRIPTION_NAME_ID, 3, 1, 0x409)
     postscript = re.sub(r"[^A-Za-z0-9-]", "", family)
     for record in list(names.names):
         if record.nameID in FAMILY_NAME_IDS:
@@ -97,6 +99,7 @@ def main():
     parser.add_argument("--collection", required=True, help="the TrueType collection to take the face from")
     parser.add_argument("--face", required=True, help="the family name of the face to take")
     parser.add_argument("--family", required=True, help="the family name the subset goes by")
+    parser.add_argument("--notice", required=True, help="how and when the face was changed, for its name table")
     parser.add_argument("--composed", default="", help="characters Qt composes from the program's data")
     parser.add_argument("--output", required=True)
     parser.add_argument("--characters", required=True, help="where to write the characters the texts need")
@@ -129,7 +132,7 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(ord(c) for c in keep))
     subsetter.subset(font)
-    rename(font, args.family)
+    rename(font, args.family, args.notice)
     # The glyphs' own bounding boxes place their outlines; recomputed, some shift by a fraction
     # of a pixel. And the same input makes the same file.
     font.recalcBBoxes = False
