@@ -121,6 +121,8 @@ def main():
     options = subset.Options()
     # Keep the embedded bitmap strikes, which the default drops, and every layout feature.
     options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC", "EBSC")]
+    # Properties of the strikes for BDF tools, and FontForge's time stamps: nothing draws with them.
+    options.drop_tables += ["BDF", "FFTM"]
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/window/WindowFixture.h"
+#include "window/AboutBox.h"
 
 TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
 {
@@ -24,6 +25,21 @@ TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
     const QString service = QStringLiteral(" 如需提供特殊服务请与作者联系");
     EXPECT_TRUE(paragraphs[2].endsWith(service));
     EXPECT_GT(paragraphs[2].size(), service.size());
+}
+
+// Qt's own texts are English: the box shows none of them.
+TEST(AboutBoxTest, NoTextOfQtsOwnCanBeReached)
+{
+    const auto box = AboutBox::Make(nullptr);
+    QStringList buttons;
+    for (const QAbstractButton* button : box->buttons())
+        buttons.append(button->text());
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("确定")});
+    // No selectable text, so no context menu of Qt's.
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(box->detailedText().isEmpty());  // no "Show Details..." button
 }
 
 TEST_F(WindowTest, TheGameHoldsStillUnderTheAboutBoxAndGoesOnAsItWas)
