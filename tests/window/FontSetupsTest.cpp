@@ -60,6 +60,11 @@ TEST_F(FontSetupTest, ThePanelIsDrawnInOurFaceAsInTheDefaultRun)
         }
         ExpectPanelAsInTheDefaultRun(when);
     };
+    // The window manager draws the caption; where Qt draws it (a Wayland decoration), it uses
+    // the default font, and falls back to our face if nothing else has the characters.
+    const QFontMetrics metrics(QGuiApplication::font());
+    for (const char32_t character : window.windowTitle().toUcs4())
+        EXPECT_TRUE(QChar::isSpace(character) || metrics.inFontUcs4(character)) << QString::fromUcs4(&character, 1).toStdString();
     check("before-start");
     Start(1, 0, 6, 1);
     check("after-start");
