@@ -32,13 +32,14 @@ UNIQUE_NAME_ID = 3
 DESCRIPTION_NAME_ID = 10  # the Arphic Public License asks a modified font to say how it was changed
 
 TOKEN = re.compile(
-    r"""//[^\n]*                                  # line comment
+    r"""^[ \t]*\#[ \t]*include[^\n]*                  # an include's file name is no text
+      | //[^\n]*                                 # line comment
       | /\*.*?\*/                                 # block comment
       | (?:u8|[uUL])?R"(?P<delim>[^(\s]*)\((?P<raw>.*?)\)(?P=delim)"   # raw string
       | (?:u8|[uUL])?"(?P<text>(?:[^"\\\n]|\\.)*)"                  # string
       | '(?:[^'\\\n]|\\.)*'                       # character
     """,
-    re.VERBOSE | re.DOTALL,
+    re.VERBOSE | re.DOTALL | re.MULTILINE,
 )
 ESCAPE = re.compile(r"""\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|[0-7]{1,3}|.)""", re.DOTALL)
 SIMPLE_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
