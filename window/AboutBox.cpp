@@ -1,6 +1,7 @@
 #include "window/AboutBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "window/WindowTexts.h"
 
@@ -23,6 +24,9 @@ std::unique_ptr<QMessageBox> Make(QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, Title(), Text(), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QString::fromUtf8(WindowTexts::kAboutOk));
+    // Selectable text would bring Qt's own context menu (Copy, Select All), which is English.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     return box;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The About box: a modal information box with one OK button.
+// The About box: a modal information box with one OK button, captioned in Chinese.
 
 #include <QString>
 #include <memory>

@@ -3,23 +3,13 @@
 #include <QApplication>
 #include <QFontInfo>
 
+#include "font/SongFace.h"
+
 namespace Fonts {
 
 QStringList SongFamilies()
 {
-    return {
-        QStringLiteral("宋体"),
-        QStringLiteral("SimSun"),
-        QStringLiteral("NSimSun"),
-        QStringLiteral("Noto Serif CJK SC"),
-        QStringLiteral("Source Han Serif SC"),
-        QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("AR PL SungtiL GB"),
-        QStringLiteral("Noto Sans CJK SC"),
-        QStringLiteral("WenQuanYi Micro Hei"),
-        QStringLiteral("WenQuanYi Zen Hei"),
-        QStringLiteral("Droid Sans Fallback"),
-    };
+    return {SongFace::Family()};
 }
 
 QFont Song(double points)

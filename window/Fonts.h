@@ -16,15 +16,15 @@ constexpr int PixelsOf(double points)
     return static_cast<int>(points * 96 / 72 + 0.5);
 }
 
-// "宋体" first, then Song faces under other names, then any Simplified Chinese face.
+// "宋体": the program's own Song face, which has every character of its texts.
 QStringList SongFamilies();
 QFont Song(double points);
 
-// The desktop's font as it is, with the Song faces behind it for the characters it lacks.
+// The desktop's font as it is, with the Song face behind it for the characters it lacks.
 QFont WithSongBehind(const QFont& desktop);
 
 // The controls that keep the desktop's fonts (menu bar, menus, message boxes) get the Song
-// faces behind them: a Western desktop font has no Chinese, and what Qt would fall back to
+// face behind them: a Western desktop font has no Chinese, and what Qt would fall back to
 // by itself is left to chance.
 void PutSongBehindDesktopFonts();
 

@@ -22,5 +22,7 @@ inline constexpr char kAboutLite[] = "精简版去掉了声音及说明文件，
 inline constexpr char kAboutContact[] = "主页：http://www.morvek.example  即时通讯：00000000";
 inline constexpr char kAboutService[] = "如需提供特殊服务请与作者联系";
 inline constexpr char kParagraphBreak[] = "\r\n\r\n";
+// The box's one button; Qt's own caption for it is English.
+inline constexpr char kAboutOk[] = "确定";
 
 }  // namespace WindowTexts

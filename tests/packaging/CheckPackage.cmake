@@ -36,14 +36,17 @@ endwhile()
 run("dpkg-deb --field Depends" ${DPKG_DEB} --field ${debs} Depends)
 string(STRIP "${output}" depends)
 string(REPLACE ", " ";" depends_list "${depends}")
-foreach(want "^qt6-qpa-plugins$" "^fonts-arphic-uming \\| fonts-noto-cjk$"
-             "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6( |$)" "^libc6( |$)")
+foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6( |$)" "^libc6( |$)")
   set(matches ${depends_list})
   list(FILTER matches INCLUDE REGEX "${want}")
   if(NOT matches)
     message(FATAL_ERROR "Depends has nothing matching ${want}: ${depends}")
   endif()
 endforeach()
+# The program carries its own font, so it needs none installed.
+if(depends MATCHES "fonts-")
+  message(FATAL_ERROR "Depends names a font package: ${depends}")
+endif()
 
 # Regular files only; e.g. "-rwxr-xr-x root/root 81264 2026-12-18 10:52 ./usr/bin/morvek".
 run("dpkg-deb --contents" ${DPKG_DEB} --contents ${debs})

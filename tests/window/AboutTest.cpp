@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "tests/window/WindowFixture.h"
+#include "window/AboutBox.h"
 
 TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
 {
@@ -14,6 +16,7 @@ TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
     EXPECT_EQ(box.title, QStringLiteral("Morvek"));
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.okText, QStringLiteral("确定"));
 
     const QStringList paragraphs = box.text.split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 3);
@@ -22,6 +25,21 @@ TEST_F(WindowTest, AboutShowsThreeParagraphsInAnInformationBox)
     const QString service = QStringLiteral(" 如需提供特殊服务请与作者联系");
     EXPECT_TRUE(paragraphs[2].endsWith(service));
     EXPECT_GT(paragraphs[2].size(), service.size());
+}
+
+// Qt's own texts are English: the box shows none of them.
+TEST(AboutBoxTest, NoTextOfQtsOwnCanBeReached)
+{
+    const auto box = AboutBox::Make(nullptr);
+    QStringList buttons;
+    for (const QAbstractButton* button : box->buttons())
+        buttons.append(button->text());
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("确定")});
+    // No selectable text, so no context menu of Qt's.
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(box->detailedText().isEmpty());  // no "Show Details..." button
 }
 
 TEST_F(WindowTest, TheGameHoldsStillUnderTheAboutBoxAndGoesOnAsItWas)
@@ -80,6 +98,7 @@ TEST(AboutBoxTest, ClosingTheRealBoxRestoresTheTimer)
     bool seen = false;
     bool timerHeld = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString okText;
     QTimer::singleShot(0, &window, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -87,12 +106,14 @@ TEST(AboutBoxTest, ClosingTheRealBoxRestoresTheTimer)
         seen = true;
         timerHeld = !window.Timer().Enabled();
         icon = box->icon();
+        okText = box->button(QMessageBox::Ok)->text();
         box->accept();
     });
     window.findChild<QAction*>(QStringLiteral("abo"))->trigger();
     ASSERT_TRUE(seen);
     EXPECT_TRUE(timerHeld);
     EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(okText, QStringLiteral("确定"));
     EXPECT_TRUE(window.Timer().Enabled());
     // The window asks for the focus back, and the well has it again.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

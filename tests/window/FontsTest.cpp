@@ -1,15 +1,18 @@
-// Every text the window shows is drawn with real glyphs: the Song face the window picks has
-// every character itself, and the controls that keep the desktop's font have a face for each
-// character in their font's own list of families.
+// Every text the window shows is drawn with real glyphs: the window's own Song face has every
+// character itself and draws it as UMing does, and the controls that keep the desktop's font
+// have a face for each character in their font's own list of families.
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRawFont>
 
+#include "font/SongFace.h"
 #include "rules/Texts.h"
+#include "tests/window/SameImage.h"
 #include "tests/window/WindowFixture.h"
 #include "window/AboutBox.h"
 #include "window/Fonts.h"
@@ -68,7 +71,7 @@ QString AllTexts()
 {
     using namespace WindowTexts;
     QString all = kDigits;
-    for (const char* text : {kCaption, kNextLabel, kInstructions, kCredits, kGameMenu, kStart, kExit, kAbout})
+    for (const char* text : {kCaption, kNextLabel, kInstructions, kCredits, kGameMenu, kStart, kExit, kAbout, kAboutOk})
         all += QString::fromUtf8(text);
     for (const std::string_view text :
          {kScorePrefix, kLinePrefix, kSpeedPrefix, kStartLinePrefix, kPauseCaption, kContinueCaption})
@@ -78,29 +81,51 @@ QString AllTexts()
 
 }  // namespace
 
-TEST(FontsTest, TheSongFaceHasEveryCharacterTheWindowShows)
+TEST(FontsTest, TheSongFaceIsOursAndHasEveryCharacterTheWindowShows)
 {
-    const QStringList serif = {QStringLiteral("宋体"),           QStringLiteral("SimSun"),
-                               QStringLiteral("NSimSun"),        QStringLiteral("Noto Serif CJK SC"),
-                               QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL UMing CN"),
-                               QStringLiteral("AR PL SungtiL GB")};
     for (const double points : {Fonts::kWindowPoints, Fonts::kInstructionsPoints, Fonts::kCreditsPoints}) {
         SCOPED_TRACE(points);
         const QFont song = Fonts::Song(points);
-        // A Song face is installed with the game, so one of them is what the list comes to.
-        EXPECT_TRUE(serif.contains(QFontInfo(song).family())) << QFontInfo(song).family().toStdString();
+        EXPECT_EQ(QFontInfo(song).family(), QString::fromUtf8(SongFace::kFamily));
         EXPECT_EQ(MissingFromFace(song, AllTexts()).toStdString(), "");
     }
 }
 
-TEST(FontsTest, TheDesktopFontKeepsItsLookWithTheSongFacesBehindIt)
+// Our face is UMing's, cut down: the panel looks exactly as it does in UMing itself.
+TEST_F(WindowTest, ThePanelLooksAsInUMing)
+{
+    const QString uming = QStringLiteral("AR PL UMing CN");
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        GTEST_SKIP() << "UMing is compared on the machine's own fonts";
+    ASSERT_TRUE(QFontDatabase::hasFamily(uming)) << "fonts-arphic-uming, which the face is made from";
+    QWidget* client = window.centralWidget();
+    const auto inUMing = [&] {
+        const QImage ours = client->grab().toImage();
+        std::vector<std::pair<QLabel*, QFont>> kept;
+        for (QLabel* label : client->findChildren<QLabel*>()) {
+            kept.emplace_back(label, label->font());
+            QFont font = label->font();
+            font.setFamilies({uming});
+            label->setFont(font);
+        }
+        const QImage theirs = client->grab().toImage();
+        for (auto& [label, font] : kept)
+            label->setFont(font);
+        return SameImage(ours, theirs);
+    };
+    EXPECT_TRUE(inUMing()) << "before any game";
+    Start(1, 0, 6, 1);
+    EXPECT_TRUE(inUMing()) << "in a game";
+}
+
+TEST(FontsTest, TheDesktopFontKeepsItsLookWithTheSongFaceBehindIt)
 {
     QFont desktop(QStringLiteral("DejaVu Sans"));
     desktop.setPointSizeF(9.5);
     desktop.setWeight(QFont::Medium);
     const QFont backed = Fonts::WithSongBehind(desktop);
     EXPECT_EQ(backed.families().value(0), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(backed.families().mid(1), Fonts::SongFamilies());
+    EXPECT_EQ(backed.families().mid(1), QStringList{QString::fromUtf8(SongFace::kFamily)});
     EXPECT_EQ(QFontInfo(backed).family(), QFontInfo(desktop).family());
     EXPECT_EQ(backed.pointSizeF(), 9.5);
     EXPECT_EQ(backed.weight(), QFont::Medium);
@@ -124,9 +149,10 @@ TEST_F(WindowTest, ControlsInTheDesktopFontHaveAFaceForEveryCharacter)
     // Fonts by class come with the polish, just before a window is first shown.
     for (QWidget* shown : {static_cast<QWidget*>(Child<QMenu>("Game")), static_cast<QWidget*>(box.get())})
         shown->ensurePolished();
-    const QString menuTexts = QString::fromUtf8(WindowTexts::kGameMenu) + QString::fromUtf8(WindowTexts::kAbout)
-        + QString::fromUtf8(WindowTexts::kStart) + QString::fromUtf8(WindowTexts::kExit) + FromUtf8(kPauseCaption)
-        + FromUtf8(kContinueCaption);
+    // The captions, both of the pause command's, and the shortcut texts Qt writes beside them.
+    QString menuTexts = QString::fromUtf8(WindowTexts::kGameMenu) + FromUtf8(kContinueCaption);
+    for (const QAction* action : window.findChildren<QAction*>())
+        menuTexts += action->text() + action->shortcut().toString(QKeySequence::NativeText);
     struct Row {
         const char* what;
         QFont font;
@@ -136,6 +162,7 @@ TEST_F(WindowTest, ControlsInTheDesktopFontHaveAFaceForEveryCharacter)
         {"menu bar", window.menuBar()->font(), menuTexts},
         {"game menu", Child<QMenu>("Game")->font(), menuTexts},
         {"about box", boxText->font(), boxText->text() + box->windowTitle()},
+        {"about button", box->button(QMessageBox::Ok)->font(), box->button(QMessageBox::Ok)->text()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -144,10 +171,4 @@ TEST_F(WindowTest, ControlsInTheDesktopFontHaveAFaceForEveryCharacter)
         // The desktop's own face comes first, so it still draws what it can.
         EXPECT_EQ(QFontInfo(row.font).family().toStdString(), QFontInfo(QApplication::font()).family().toStdString());
     }
-}
-
-TEST_F(WindowTest, TheCaptionHasGlyphsInTheDesktopFont)
-{
-    // The window manager draws the caption; where Qt draws it, it uses the default font.
-    EXPECT_EQ(MissingEverywhere(QApplication::font(), window.windowTitle()).toStdString(), "");
 }

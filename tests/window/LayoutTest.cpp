@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <optional>
 
+#include "font/SongFace.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -100,9 +101,8 @@ TEST_F(WindowTest, LabelsHaveTheirPlacesColoursFontsAndBareCaptions)
         EXPECT_FALSE(label->autoFillBackground());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(label->font().pixelSize(), row.pixelSize);
-        EXPECT_EQ(label->font().families().value(0), QStringLiteral("宋体"));
-        // Whatever face stands in for it has the Chinese glyphs.
-        EXPECT_TRUE(QFontMetrics(label->font()).inFontUcs4(U'说')) << QFontInfo(label->font()).family().toStdString();
+        // "宋体" is the program's own Song face.
+        EXPECT_EQ(QFontInfo(label->font()).family(), QString::fromUtf8(SongFace::kFamily));
     }
 }
 

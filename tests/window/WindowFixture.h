@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString okText;
         bool timerEnabled = false;
     };
     std::vector<AboutSeen> aboutBoxes;
@@ -28,7 +30,9 @@ public:
 protected:
     void RunAboutBox(QMessageBox& box) override
     {
-        aboutBoxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), Timer().Enabled()});
+        aboutBoxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                              box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok)->text() : QString(),
+                              Timer().Enabled()});
     }
 };
 
