@@ -48,7 +48,7 @@ if(depends MATCHES "fonts-")
   message(FATAL_ERROR "Depends names a font package: ${depends}")
 endif()
 
-# Regular files only; e.g. "-rwxr-xr-x root/root 81264 2026-12-18 10:52 ./usr/bin/morvek".
+# Regular files only; e.g. "-rwxr-xr-x root/root 81264 2026-12-18 10:52 ./usr/games/morvek".
 run("dpkg-deb --contents" ${DPKG_DEB} --contents ${debs})
 string(REPLACE "\n" ";" lines "${output}")
 set(found)
