@@ -58,10 +58,11 @@ class PrivateDesktop:
                    NO_AT_BRIDGE="0", GSETTINGS_BACKEND="memory")
         self.env = env
 
-        # Xvfb writes the display number it chose to the pipe once it accepts connections.
+        # Xvfb writes the display number it chose to the pipe once it accepts connections;
+        # -noreset: a client that comes and goes (even a stray one) never resets the server.
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write_end,),
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         display = _read_line(read_end)
