@@ -21,11 +21,7 @@ QAccessibleInterface* ForArea(const QString& className, QObject* object)
 
 void Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ForArea);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(&ForArea);  // Qt keeps it once, however often it is installed
 }
 
 }  // namespace AccessibleArea

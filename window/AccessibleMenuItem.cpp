@@ -142,11 +142,7 @@ QAccessibleInterface* ForMenuItem(const QString& className, QObject* object)
 
 void Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ForMenuItem);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(&ForMenuItem);  // Qt keeps it once, however often it is installed
 }
 
 QStringList KeyBinding(const QAction& action)

@@ -46,11 +46,7 @@ QAccessibleInterface* ForAnnouncement(const QString& className, QObject* object)
 
 Announcement::Announcement(QWidget* parent) : QObject(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ForAnnouncement);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(&ForAnnouncement);  // Qt keeps it once, however often it is installed
 }
 
 void Announcement::Say(const QString& text)

@@ -60,9 +60,5 @@ QAccessibleInterface* ForPanel(const QString& className, QObject* object)
 
 ScreenOrderPanel::ScreenOrderPanel(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ForPanel);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(&ForPanel);  // Qt keeps it once, however often it is installed
 }
