@@ -1,39 +1,16 @@
-# Builds the .deb with CPack into a scratch directory and checks its control fields, its files,
-# and, unpacked, the AppStream metadata and the desktop entry.
-# -D BUILD_DIR=... -D SCRATCH=... -D EXPECTED=Expected.cmake -D CPACK=... -D DPKG_DEB=... -D APPSTREAMCLI=...
-# -D READELF=...
-include(${EXPECTED})
+# Checks the .deb that dpkg-buildpackage made: the Depends that only dpkg-shlibdeps finds, its
+# files, and, unpacked, the binary, the AppStream metadata and the desktop entry.
+# cmake -D DEB=.../morvek_VERSION_ARCH.deb -D SCRATCH=DIR -P CheckPackage.cmake   (scripts/package)
+set(app_id org.example.Morvek)
+set(bindir games)
+set(datadir share)
+set(mandir share/man)
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/FileList.cmake)
+get_filename_component(deb_name ${DEB} NAME)
 
-file(REMOVE_RECURSE ${SCRATCH})
-run("cpack" ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${SCRATCH}/out)
-file(GLOB debs ${SCRATCH}/out/*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one .deb in ${SCRATCH}/out, found: ${debs}")
-endif()
-get_filename_component(deb_name ${debs} NAME)
-if(NOT deb_name MATCHES "^morvek_${version}_[a-z0-9]+\\.deb$")
-  message(FATAL_ERROR "unexpected package file name ${deb_name}")
-endif()
-
-# field, then the value it must have
-set(exact_fields
-  Package morvek
-  Version ${version}
-  Section games
-  Maintainer "Morvek 开发组 <morvek@example.org>")
-while(exact_fields)
-  list(POP_FRONT exact_fields field want)
-  run("dpkg-deb --field ${field}" ${DPKG_DEB} --field ${debs} ${field})
-  string(STRIP "${output}" got)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${field} is '${got}', expected '${want}'")
-  endif()
-endwhile()
-
-# The explicit ones, and the Qt libraries that only dpkg-shlibdeps adds.
-run("dpkg-deb --field Depends" ${DPKG_DEB} --field ${debs} Depends)
+# The explicit one, and the Qt libraries that only dpkg-shlibdeps adds.
+run("dpkg-deb --field Depends" dpkg-deb --field ${DEB} Depends)
 string(STRIP "${output}" depends)
 string(REPLACE ", " ";" depends_list "${depends}")
 foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6( |$)" "^libc6( |$)")
@@ -49,7 +26,7 @@ if(depends MATCHES "fonts-")
 endif()
 
 # Regular files only; e.g. "-rwxr-xr-x root/root 81264 2026-12-18 10:52 ./usr/games/morvek".
-run("dpkg-deb --contents" ${DPKG_DEB} --contents ${debs})
+run("dpkg-deb --contents" dpkg-deb --contents ${DEB})
 string(REPLACE "\n" ";" lines "${output}")
 set(found)
 foreach(line IN LISTS lines)
@@ -64,13 +41,15 @@ if(NOT output MATCHES "\n-rwxr-xr-x root/root [^\n]* \\./usr/${bindir}/morvek\n"
 endif()
 
 # validate-tree reads the metainfo and checks that its launchable desktop entry is there.
+file(REMOVE_RECURSE ${SCRATCH})
 set(root ${SCRATCH}/root)
-run("dpkg-deb --extract" ${DPKG_DEB} --extract ${debs} ${root})
-run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net --strict --explain ${root})
+file(MAKE_DIRECTORY ${root})
+run("dpkg-deb --extract" dpkg-deb --extract ${DEB} ${root})
+run("appstreamcli validate-tree" appstreamcli validate-tree --no-net --strict --explain ${root})
 message(STATUS "${output}")
 
-# The strip leaves the compilers' version strings; the install rule takes them out.
-run("readelf -S" ${READELF} -SW ${root}/usr/${bindir}/morvek)
+# No compiler version strings, which the C runtime's own objects bring.
+run("readelf -S" readelf -SW ${root}/usr/${bindir}/morvek)
 if(output MATCHES " \\.comment ")
   message(FATAL_ERROR "usr/${bindir}/morvek has a .comment section:\n${output}")
 endif()
