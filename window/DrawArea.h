@@ -9,6 +9,8 @@
 #include "window/UnitScale.h"
 
 class DrawArea : public QFrame {
+    Q_OBJECT  // the tests and benchmarks find the areas by class and name
+
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
     DrawArea(const QRect& box, QRgb background, QWidget* parent);

@@ -19,6 +19,7 @@
 #include "window/SkipTaskbar.h"
 #include "window/Utf8.h"
 #include "window/WindowTexts.h"
+#include "window/Utf8Ctype.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // As the game starts: quiet, and on the same locale.
+    ChooseUtf8Ctype();
     QApplication application(argc, argv);
     FloorWindow window;
     window.show();

@@ -13,6 +13,7 @@
 #include "bench/timer/TickRecorder.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
+#include "window/Utf8Ctype.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseUtf8Ctype();
     QApplication application(argc, argv);
 
     QEventLoop gameSlowLoop, gameFastLoop, bareSlowLoop, bareFastLoop;

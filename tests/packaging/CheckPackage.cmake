@@ -9,11 +9,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/FileList.cmake)
 get_filename_component(deb_name ${DEB} NAME)
 
-# The explicit one, and the Qt libraries that only dpkg-shlibdeps adds.
+# The explicit one, and the Qt libraries that only dpkg-shlibdeps adds (Debian 13 names Qt Core
+# libqt6core6t64, after the 64-bit time_t transition).
 run("dpkg-deb --field Depends" dpkg-deb --field ${DEB} Depends)
 string(STRIP "${output}" depends)
 string(REPLACE ", " ";" depends_list "${depends}")
-foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6( |$)" "^libc6( |$)")
+foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6(t64)?( |$)" "^libc6( |$)")
   set(matches ${depends_list})
   list(FILTER matches INCLUDE REGEX "${want}")
   if(NOT matches)
@@ -45,7 +46,7 @@ file(REMOVE_RECURSE ${SCRATCH})
 set(root ${SCRATCH}/root)
 file(MAKE_DIRECTORY ${root})
 run("dpkg-deb --extract" dpkg-deb --extract ${DEB} ${root})
-run("appstreamcli validate-tree" appstreamcli validate-tree --no-net --strict --explain ${root})
+run("appstream-check --tree" ${CMAKE_CURRENT_LIST_DIR}/../../packaging/appstream-check --tree ${root})
 message(STATUS "${output}")
 
 # No compiler version strings, which the C runtime's own objects bring.

@@ -58,6 +58,12 @@ TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
         QScreen* screen = ScreenNamed(name);
         window.setScreen(screen);
         ASSERT_EQ(window.screen(), screen);
+        // Qt 6.8's offscreen platform gives a shown window the ratio 1 on every screen (6.4's
+        // gives it the screen's): there the move cannot be watched, and X11 or Wayland is needed.
+        if (window.devicePixelRatio() != screen->devicePixelRatio())
+            GTEST_SKIP() << "the offscreen platform keeps the window at ratio "
+                         << window.devicePixelRatio() << " on a screen of ratio "
+                         << screen->devicePixelRatio();
         ExpectFreshDrawingOn(screen);
         // Drawing goes on at the new ratio.
         game.Rotate();
