@@ -35,7 +35,7 @@ void SetTextColour(QWidget& widget, QRgb colour)
 }  // namespace
 
 Block1::Block1()
-    : Block1(std::make_unique<ClockRandom>(), nullptr)
+    : Block1(std::make_unique<ClockRandom>(SystemClock), nullptr)
 {
 }
 

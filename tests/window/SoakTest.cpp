@@ -23,6 +23,13 @@ namespace {
 
 constexpr long kDefaultEvents = 20000;
 
+std::uint64_t seed = 12345;
+
+std::uint64_t NextSeed()
+{
+    return seed++;
+}
+
 long EventCount()
 {
     const char* count = std::getenv("MORVEK_SOAK_EVENTS");
@@ -36,8 +43,7 @@ void SendKey(QWindow* window, QEvent::Type type, Qt::Key key, bool autoRepeat)
 
 TEST(Soak, TheScreenAlwaysShowsTheState)
 {
-    std::uint64_t clock = 12345;
-    ClockRandom pieces([&] { return clock++; });
+    ClockRandom pieces(NextSeed);
     Block1 window(pieces);
     window.show();
     window.activateWindow();
