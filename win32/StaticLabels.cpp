@@ -2,11 +2,13 @@
 
 #include "win32/Ids.h"
 #include "win32/Wide.h"
+#include "win32/WrappedText.h"
 
 namespace {
 
 constexpr wchar_t kSongFace[] = L"宋体";
 constexpr int kPointsPerInch = 72;
+constexpr std::size_t kWrappedCapacity = 256;  // the instructions and their line breaks
 
 // The label a Screen call writes, by its place in kLabels.
 constexpr std::size_t IndexOf(Label label)
@@ -40,10 +42,12 @@ StaticLabels::StaticLabels(HWND parent, COLORREF back)
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& look = kLabels[i];
         const DWORD wrap = look.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-        labels_[i] = CreateWindowExW(0, L"STATIC", Wide(look.text), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | wrap, 0, 0, 0,
+        labels_[i] = CreateWindowExW(0, L"STATIC", Wide(look.text), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | wrap, 0, 0, 0,
                                      0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Ids::kFirstLabel + i)),
                                      nullptr, nullptr);
     }
+    // The credits lie inside the instructions' box, below their text: kept above them.
+    SetWindowPos(labels_[0], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HFONT StaticLabels::FontFor(double points) const
@@ -70,6 +74,15 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
         const HFONT font = FontFor(look.points);
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         Rect box = scale.ToDevice(look.box);
+        if (look.wordWrap) {
+            const HDC dc = GetDC(labels_[i]);
+            const HGDIOBJ before = SelectObject(dc, font);
+            wchar_t lines[kWrappedCapacity];
+            WrapText(dc, Wide(look.text), box.width, lines, kWrappedCapacity);
+            SelectObject(dc, before);
+            ReleaseDC(labels_[i], dc);
+            SetWindowTextW(labels_[i], lines);
+        }
         if (look.sizedToText) {
             // As wide and high as the text, within its box.
             const HDC dc = GetDC(labels_[i]);
