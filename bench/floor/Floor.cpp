@@ -12,13 +12,13 @@
 
 #include "bench/floor/ImageArea.h"
 #include "rules/Texts.h"
-#include "window/AppIcon.h"
-#include "window/Colours.h"
-#include "window/Fonts.h"
-#include "window/Layout.h"
-#include "window/SkipTaskbar.h"
-#include "window/Utf8.h"
-#include "window/WindowTexts.h"
+#include "qt/AppIcon.h"
+#include "qt/Colours.h"
+#include "qt/Fonts.h"
+#include "qt/Layout.h"
+#include "qt/SkipTaskbar.h"
+#include "qt/Utf8.h"
+#include "qt/WindowTexts.h"
 
 namespace {
 
