@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "qt/WindowTexts.h"
+#include "look/WindowTexts.h"
 
 namespace AboutBox {
 
@@ -14,10 +14,7 @@ QString Title()
 
 QString Text()
 {
-    using namespace WindowTexts;
-    const QString paragraphBreak = QString::fromUtf8(kParagraphBreak);
-    return QString::fromUtf8(kAboutCredits) + paragraphBreak + QString::fromUtf8(kAboutLite) + paragraphBreak
-        + QString::fromUtf8(kAboutContact) + QLatin1Char(' ') + QString::fromUtf8(kAboutService);
+    return QString::fromUtf8(WindowTexts::kAboutText.data());
 }
 
 std::unique_ptr<QMessageBox> Make(QWidget* parent)

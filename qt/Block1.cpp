@@ -5,30 +5,32 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "rules/ModBlock.h"
-#include "rules/Texts.h"
-#include "qt/AccessibleNames.h"
-#include "qt/a11y/Announcement.h"
-#include "qt/Announcer.h"
+#include "look/AccessibleNames.h"
+#include "look/Announcer.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/Intervals.h"
+#include "look/Labels.h"
+#include "look/Layout.h"
+#include "look/WindowTexts.h"
 #include "qt/AppIcon.h"
-#include "qt/Colours.h"
 #include "qt/DrawArea.h"
-#include "qt/Drawing.h"
 #include "qt/Fonts.h"
-#include "qt/Layout.h"
-#include "qt/a11y/ScreenOrder.h"
+#include "qt/LookTypes.h"
 #include "qt/SkipTaskbar.h"
 #include "qt/Utf8.h"
-#include "qt/WindowTexts.h"
+#include "qt/a11y/AccessibleArea.h"
+#include "qt/a11y/AccessibleVoice.h"
+#include "qt/a11y/Announcement.h"
+#include "qt/a11y/ScreenOrder.h"
+#include "rules/ModBlock.h"
 
 namespace {
 
-constexpr int kTimer1Interval = 250;  // ms, until the first game sets its own
-
-void SetTextColour(QWidget& widget, QRgb colour)
+void SetTextColour(QWidget& widget, Rgb colour)
 {
     QPalette colours = widget.palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    colours.setColor(QPalette::WindowText, ToQColor(colour));
     widget.setPalette(colours);
 }
 
@@ -47,7 +49,7 @@ Block1::Block1(Random& random)
 Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     : ownRandom_(std::move(ownRandom))
     , game(*this, ownRandom_ ? *ownRandom_ : *random)
-    , Timer1(kTimer1Interval, [this] { Timer1_Timer(); })
+    , Timer1(Intervals::kTimer1Interval, [this] { Timer1_Timer(); })
 {
     setWindowTitle(QString::fromUtf8(WindowTexts::kCaption));
     setWindowIcon(AppIcon::Icon());
@@ -55,11 +57,12 @@ Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor::fromRgb(Colours::kWindowBack));
+    colours.setColor(QPalette::Window, ToQColor(Colours::kWindowBack));
     setPalette(colours);
 
     BuildControls();
-    announcer_ = std::make_unique<Announcer>(game, *GameArea, *NextArea, *announcement_);
+    voice_ = std::make_unique<AccessibleVoice>(*GameArea, *NextArea, *announcement_);
+    announcer_ = std::make_unique<Announcer>(game, *voice_);
     Fonts::PutSongBehindDesktopFonts();
     BuildActions();
     BuildMenus();
@@ -75,11 +78,12 @@ void Block1::BuildControls()
 {
     auto* client = new ScreenOrderPanel(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Layout::kClientSize);
+    client->setFixedSize(ToQSize(Layout::kClientSize));
     // The controls' default font; the menu bar keeps the desktop's.
     client->setFont(Fonts::Song(Fonts::kWindowPoints));
     setCentralWidget(client);
 
+    AccessibleArea::Install();
     // Created in tab order: the well first, so it has the focus when the window opens.
     GameArea = new DrawArea(Layout::kGameArea, Colours::kAreaBack, client);
     GameArea->setObjectName(QStringLiteral("GameArea"));
@@ -95,39 +99,41 @@ void Block1::BuildControls()
     setTabOrder(GameArea, NextArea);
     GameArea->setFocus();
 
-    Label2 = AddLabel("Label2", QString::fromUtf8(WindowTexts::kCredits), Layout::kLabel2);
-    Label2->setFont(Fonts::Song(Fonts::kCreditsPoints));
-    SetTextColour(*Label2, Colours::kCreditsText);
-    Label2->adjustSize();
-
-    Label1 = AddLabel("Label1", QString::fromUtf8(WindowTexts::kInstructions), Layout::kLabel1);
-    Label1->setFont(Fonts::Song(Fonts::kInstructionsPoints));
-    Label1->setWordWrap(true);
-    SetTextColour(*Label1, Colours::kInstructionsText);
-
-    LabStartLine = AddLabel("LabStartLine", FromUtf8(kStartLinePrefix), Layout::kLabStartLine);
-    LabSpeed = AddLabel("LabSpeed", FromUtf8(kSpeedPrefix), Layout::kLabSpeed);
-    SetTextColour(*LabSpeed, Colours::kSpeedText);
-    Labline = AddLabel("Labline", FromUtf8(kLinePrefix), Layout::kLabline);
-    SetTextColour(*Labline, Colours::kLineText);
-    Labscore = AddLabel("Labscore", FromUtf8(kScorePrefix), Layout::kLabscore);
-    SetTextColour(*Labscore, Colours::kScoreText);
-    LabNext = AddLabel("LabNext", QString::fromUtf8(WindowTexts::kNextLabel), Layout::kLabNext);
-    SetTextColour(*LabNext, Colours::kNextText);
+    for (const LabelLook& look : kLabels) {
+        QLabel* label = AddLabel(look);
+        const std::string_view name = look.name;
+        QLabel** member = name == "Label2"         ? &Label2
+                          : name == "Label1"       ? &Label1
+                          : name == "LabStartLine" ? &LabStartLine
+                          : name == "LabSpeed"     ? &LabSpeed
+                          : name == "Labline"      ? &Labline
+                          : name == "Labscore"     ? &Labscore
+                                                   : &LabNext;
+        *member = label;
+    }
     LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
 
     announcement_ = new Announcement(client);
 }
 
-QLabel* Block1::AddLabel(const char* name, const QString& text, const QRect& box)
+QLabel* Block1::AddLabel(const LabelLook& look)
 {
-    auto* label = new QLabel(text, centralWidget());
-    label->setObjectName(QString::fromUtf8(name));
+    auto* label = new QLabel(FromUtf8(look.text), centralWidget());
+    label->setObjectName(QString::fromUtf8(look.name));
     // Plain text keeps runs of spaces; without a background of its own a label is transparent.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(false);
-    label->setGeometry(box);
+    label->setGeometry(ToQRect(look.box));
+    // The rest keep the client area's font.
+    if (look.points != Fonts::kWindowPoints)
+        label->setFont(Fonts::Song(look.points));
+    if (look.wordWrap)
+        label->setWordWrap(true);
+    if (look.ownColour)
+        SetTextColour(*label, look.colour);
+    if (look.sizedToText)
+        label->adjustSize();
     return label;
 }
 

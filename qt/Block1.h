@@ -11,6 +11,7 @@
 #include "rules/Screen.h"
 #include "qt/DropTimer.h"
 
+class AccessibleVoice;
 class Announcement;
 class Announcer;
 class DrawArea;
@@ -18,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMessageBox;
+struct LabelLook;
 
 class Block1 : public QMainWindow, public Screen {
 public:
@@ -54,7 +56,7 @@ private:
     Block1(std::unique_ptr<Random> ownRandom, Random* random);
 
     void BuildControls();
-    QLabel* AddLabel(const char* name, const QString& text, const QRect& box);
+    QLabel* AddLabel(const LabelLook& look);
     void BuildActions();
     void BuildMenus();
     void CentreOnScreen();
@@ -93,5 +95,6 @@ private:
     QAction* abo = nullptr;
 
     Announcement* announcement_ = nullptr;
+    std::unique_ptr<AccessibleVoice> voice_;
     std::unique_ptr<Announcer> announcer_;  // what a screen reader hears
 };

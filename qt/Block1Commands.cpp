@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "rules/Texts.h"
+#include "look/Announcer.h"
+#include "look/WindowTexts.h"
 #include "qt/AboutBox.h"
-#include "qt/a11y/AccessibleMenuItem.h"
-#include "qt/Announcer.h"
 #include "qt/Block1.h"
 #include "qt/Utf8.h"
-#include "qt/WindowTexts.h"
+#include "qt/a11y/AccessibleMenuItem.h"
+#include "rules/Texts.h"
 
 namespace {
 

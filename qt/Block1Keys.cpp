@@ -2,16 +2,11 @@
 
 #include <QKeyEvent>
 
-#include "qt/Announcer.h"
+#include "look/Announcer.h"
+#include "look/Intervals.h"
 #include "qt/Block1.h"
 #include "qt/DrawArea.h"
 #include "qt/VirtualKeys.h"
-
-namespace {
-
-constexpr int kFastDropInterval = 10;  // ms, while Down is held
-
-}  // namespace
 
 bool Block1::eventFilter(QObject* watched, QEvent* event)
 {
@@ -51,7 +46,7 @@ void Block1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
         Timer1.SetEnabled(true);
         break;
     case VirtualKeys::kDown:
-        Timer1.SetInterval(kFastDropInterval);
+        Timer1.SetInterval(Intervals::kFastDropInterval);
         break;
     default:
         break;

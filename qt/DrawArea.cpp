@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <cmath>
 
-#include "qt/a11y/AccessibleArea.h"
-#include "qt/Boxes.h"
-#include "qt/Layout.h"
+#include "look/Boxes.h"
+#include "look/Layout.h"
+#include "qt/LookTypes.h"
 
 namespace {
 
@@ -22,60 +22,54 @@ QPoint NearestPixel(const QPointF& device)
 
 }  // namespace
 
-DrawArea::DrawArea(const QRect& box, QRgb background, QWidget* parent)
+DrawArea::DrawArea(const Rect& box, Rgb background, QWidget* parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(Layout::kAreaBorder);
-    setGeometry(box);
-    setFixedSize(box.size());
+    setGeometry(ToQRect(box));
+    setFixedSize(ToQSize(box.Extent()));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor::fromRgb(background));
+    colours.setColor(QPalette::Window, ToQColor(background));
     setPalette(colours);
     // Border and surface cover every pixel; the size never changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    AccessibleArea::Install();
 
     // The format of an opaque window's backing store, so a repaint copies without converting.
     units_ = QImage(contentsRect().size(), QImage::Format_RGB32);
-    units_.fill(background);
+    units_.fill(ToQRgb(background));
     FollowPixelRatio();
 }
 
-void DrawArea::FilledBox(int x1, int y1, int x2, int y2, QRgb colour)
+void DrawArea::FilledBox(int x1, int y1, int x2, int y2, Rgb colour)
 {
-    const QRect box = Boxes::Between(x1, y1, x2, y2);
-    Paint(box, colour);
+    const Rect box = BoxBetween(x1, y1, x2, y2);
+    Paint(box, PixelOf(colour));
     Touched(box);
 }
 
-void DrawArea::BoxOutline(int x1, int y1, int x2, int y2, QRgb colour)
+void DrawArea::BoxOutline(int x1, int y1, int x2, int y2, Rgb colour)
 {
     // Edge by edge in units, so each edge is one unit wide whatever the ratio.
-    const QRect box = Boxes::Between(x1, y1, x2, y2);
-    for (const QRect& edge : Boxes::Edges(box))
-        Paint(edge, colour);
+    const Rect box = BoxBetween(x1, y1, x2, y2);
+    for (const Rect& edge : Boxes::Edges(box))
+        Paint(edge, PixelOf(colour));
     Touched(box);
 }
 
-void DrawArea::Paint(const QRect& unitBox, QRgb colour)
+void DrawArea::Paint(const Rect& unitBox, std::uint32_t pixel)
 {
-    Boxes::Fill(units_, unitBox, colour);
-    if (!device_.isNull())
-        Boxes::Fill(device_, ToImage(unitBox), colour);
-}
-
-QRect DrawArea::ToImage(const QRect& unitBox) const
-{
+    Boxes::Fill(PixelsOf(units_), unitBox, pixel);
     // The one place where area units become image pixels.
-    return scale_.ToDevice(unitBox);
+    if (!device_.isNull())
+        Boxes::Fill(PixelsOf(device_), scale_.ToDevice(unitBox), pixel);
 }
 
-void DrawArea::Touched(const QRect& unitBox)
+void DrawArea::Touched(const Rect& unitBox)
 {
     const QRect contents = contentsRect();
-    const QRect dirty = unitBox.adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
+    const QRect dirty = ToQRect(unitBox).adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
                             .translated(contents.topLeft())
                         & contents;
     if (pending_.contains(dirty))
@@ -90,7 +84,7 @@ void DrawArea::FollowPixelRatio()
     if (ratio == scale_.Ratio())
         return;
     scale_ = UnitScale(ratio);
-    device_ = scale_.IsIdentity() ? QImage() : scale_.Enlarge(units_);
+    device_ = scale_.IsIdentity() ? QImage() : Enlarged(units_);
     BuildFrame();
     update();
 }
@@ -108,7 +102,15 @@ void DrawArea::BuildFrame()
     QPainter painter(&units);
     drawFrame(&painter);
     painter.end();
-    frame_ = scale_.Enlarge(units);
+    frame_ = Enlarged(units);
+}
+
+QImage DrawArea::Enlarged(const QImage& units) const
+{
+    QImage device(ToQSize(scale_.ToDevice(FromQSize(units.size()))), units.format());
+    device.setDevicePixelRatio(scale_.Ratio());
+    scale_.Enlarge(PixelsOf(units), PixelsOf(device));
+    return device;
 }
 
 bool DrawArea::event(QEvent* event)
@@ -159,12 +161,12 @@ void DrawArea::paintEvent(QPaintEvent* event)
         drawFrame(&painter);
     else
         copy(frame_, frame_.rect(), start);
-    copy(Image(), Image().rect(), start + scale_.ToDevice(contentsRect()).topLeft());
+    copy(Image(), Image().rect(), start + ToQRect(scale_.ToDevice(FromQRect(contentsRect()))).topLeft());
     if (frame_.isNull())
         return;
     // The right and bottom lines go to the far edges the window system gives the area, which
     // can be a pixel off those of the enlarged border.
-    const QSize lines = frame_.size() - scale_.ToDevice(size() - QSize(frameWidth(), frameWidth()));
+    const QSize lines = frame_.size() - ToQSize(scale_.ToDevice(FromQSize(size() - QSize(frameWidth(), frameWidth()))));
     const QPoint inner = end - QPoint(lines.width(), lines.height());
     const int right = frame_.width() - lines.width();
     const int bottom = frame_.height() - lines.height();

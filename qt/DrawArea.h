@@ -5,17 +5,20 @@
 #include <QFrame>
 #include <QImage>
 #include <QRgb>
+#include <cstdint>
 
-#include "qt/UnitScale.h"
+#include "look/Canvas.h"
+#include "look/Geometry.h"
+#include "look/UnitScale.h"
 
-class DrawArea : public QFrame {
+class DrawArea : public QFrame, public Canvas {
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
-    DrawArea(const QRect& box, QRgb background, QWidget* parent);
+    DrawArea(const Rect& box, Rgb background, QWidget* parent);
 
-    // Both in the area's units, far corner included.
-    void FilledBox(int x1, int y1, int x2, int y2, QRgb colour);
-    void BoxOutline(int x1, int y1, int x2, int y2, QRgb colour);
+    // Canvas: both in the area's units, far corner included.
+    void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override;
+    void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override;
 
     // The surface in device pixels, with the area's device pixel ratio; at a ratio of 1 one
     // unit is one pixel.
@@ -26,11 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Paint(const QRect& unitBox, QRgb colour);
-    QRect ToImage(const QRect& unitBox) const;
-    void Touched(const QRect& unitBox);
+    void Paint(const Rect& unitBox, std::uint32_t pixel);
+    void Touched(const Rect& unitBox);
     void FollowPixelRatio();
     void BuildFrame();
+    QImage Enlarged(const QImage& units) const;
 
     // What was drawn, one pixel per unit: the record the surface is rebuilt from when the ratio
     // changes. At a ratio of 1 it is the surface itself and device_ stays empty.

@@ -5,16 +5,14 @@
 #include <QFont>
 #include <QStringList>
 
+#include "look/FontSizes.h"
+
 namespace Fonts {
 
-inline constexpr double kWindowPoints = 12;
-inline constexpr double kInstructionsPoints = 10.5;
-inline constexpr double kCreditsPoints = 9;
-
-constexpr int PixelsOf(double points)
-{
-    return static_cast<int>(points * 96 / 72 + 0.5);
-}
+using FontSizes::kCreditsPoints;
+using FontSizes::kInstructionsPoints;
+using FontSizes::kWindowPoints;
+using FontSizes::PixelsOf;
 
 // "宋体": the program's own Song face, which has every character of its texts.
 QStringList SongFamilies();

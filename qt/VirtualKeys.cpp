@@ -1,9 +1,6 @@
 #include "qt/VirtualKeys.h"
 
 namespace VirtualKeys {
-namespace {
-constexpr std::int16_t kF1 = 112;
-}  // namespace
 
 std::int16_t CodeOf(int qtKey)
 {

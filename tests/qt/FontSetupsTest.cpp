@@ -8,13 +8,13 @@
 #include "font/SongFace.h"
 #include "tests/qt/SameImage.h"
 #include "tests/qt/WindowFixture.h"
-#include "qt/Layout.h"
+#include "look/Layout.h"
 
 namespace {
 
 // The right-hand panel: the preview, the labels, the instructions and the credits.
-const QRect kPanel{Layout::kLabel1.left(), 0, Layout::kClientSize.width() - Layout::kLabel1.left(),
-                   Layout::kClientSize.height()};
+const QRect kPanel{Layout::kLabel1.left, 0, Layout::kClientSize.width - Layout::kLabel1.left,
+                   Layout::kClientSize.height};
 
 const QString kDigits = QStringLiteral("0123456789");
 

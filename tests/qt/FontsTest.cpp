@@ -11,13 +11,13 @@
 #include <QRawFont>
 
 #include "font/SongFace.h"
+#include "look/WindowTexts.h"
 #include "rules/Texts.h"
 #include "tests/qt/SameImage.h"
 #include "tests/qt/WindowFixture.h"
 #include "qt/AboutBox.h"
 #include "qt/Fonts.h"
 #include "qt/Utf8.h"
-#include "qt/WindowTexts.h"
 
 namespace {
 

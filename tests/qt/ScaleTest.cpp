@@ -245,7 +245,7 @@ TEST_F(ScaleTest, RepaintsShowTheSurfaceAndTheBorderPixelForPixel)
     DeliverRepaints();
     DrawArea* well = Area("GameArea");
     for (int x = 0; x < 209; ++x) {
-        well->FilledBox(x, 100 + x % 3, x, 104, qRgb(x, 255 - x, 0));
+        well->FilledBox(x, 100 + x % 3, x, 104, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x), 0});
         DeliverRepaints();
     }
 

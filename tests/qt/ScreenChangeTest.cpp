@@ -6,9 +6,9 @@
 
 #include "tests/qt/SameImage.h"
 #include "tests/qt/WindowFixture.h"
-#include "qt/Colours.h"
-#include "qt/Drawing.h"
-#include "qt/Layout.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/Layout.h"
 
 namespace {
 

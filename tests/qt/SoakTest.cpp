@@ -14,10 +14,10 @@
 #include "rules/Random.h"
 #include "tests/qt/SameImage.h"
 #include "qt/Block1.h"
-#include "qt/Colours.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/Layout.h"
 #include "qt/DrawArea.h"
-#include "qt/Drawing.h"
-#include "qt/Layout.h"
 
 namespace {
 

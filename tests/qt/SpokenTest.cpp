@@ -1,5 +1,6 @@
-// What a screen reader is told as a game goes on: one message for each start, landing, speed
-// step, pause, continue and end, and the well's and preview's descriptions kept current.
+// What a screen reader hears reaches it through the accessible tree: each handler's message
+// through the notification, the areas' descriptions as the areas' own. What the messages say
+// is the look layer's, checked there.
 
 #include <QAccessible>
 
@@ -59,65 +60,38 @@ protected:
             for (int column = 1; column <= kWellColumns; ++column)
                 game.Board(column, row) = column >= gapFirst && column <= gapLast ? 0 : 1;
     }
-    void EmptyWell() { Fill(1, kWellRows, 1, kWellColumns); }
 };
 
 }  // namespace
 
-TEST_F(SpokenTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
+TEST_F(SpokenTest, EachHandlersMessageAndTheDescriptionsReachTheAccessibleTree)
 {
     ExpectDescribed("", "");
-    // Kinds: 0 the bar, 1 T, 2 L, 3 J, 6 the square.
     ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
     ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
 
-    // Falling, moving and turning are not news; the description follows.
-    ExpectSaid("", [&] { timer.Tick(); });
+    // A key's handler: the description follows the piece.
     ExpectSaid("", [&] { Click(Qt::Key_Left); });
     ExpectDescribed("当前 长条，第3至6列，堆高0行", "田字");
-    ExpectSaid("", [&] { Click(Qt::Key_Up); });
-    ExpectDescribed("当前 长条，第4列，堆高0行", "田字");
-    Click(Qt::Key_Up);
-    Click(Qt::Key_Right);
 
+    // A tick's handler.
     random.PushPiece(1, 0);
-    Fill(kWellRows, kWellRows, 4, 7);
+    Fill(kWellRows, kWellRows, 3, 6);
     ExpectSaid("消除1行，得分100，行数1。下一个 T形", [&] { Land(); });
     ExpectDescribed("当前 田字，第5至6列，堆高0行", "T形");
 
-    random.PushPiece(2, 0);
-    ExpectSaid("下一个 L形", [&] { Land(); });
-    ExpectDescribed("当前 T形，第4至6列，堆高2行", "L形");
-
-    // The T fills the bottom row, and its hundred points reach the first speed step.
-    EmptyWell();
-    Fill(kWellRows, kWellRows, 4, 6);
-    game.Score = 9900;
-    random.PushPiece(3, 0);
-    ExpectSaid("消除1行，得分10000，行数2。速度1。下一个 J形", [&] { Land(); });
-    ExpectDescribed("当前 L形，第4至6列，堆高1行", "J形");
-
+    // The Pause command's, by its key and from the menu.
     ExpectSaid("暂停", [&] { Click(Qt::Key_F8); });
     ExpectSaid("继续", [&] { Click(Qt::Key_F8); });
     ExpectSaid("暂停", [&] { Action("GamePause")->trigger(); });
     ExpectSaid("", [&] { timer.Tick(); });
 
-    // A new game from the pause is a new game, not a continue.
+    // The end; the timer then stays silent.
     ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
-    ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
-
-    // The bar lands on a nearly full well and the square has no room.
     Fill(3, kWellRows, 1, 1);
     ExpectSaid("游戏结束，得分0，行数0", [&] { Land(); });
     ExpectDescribed("当前 田字，第5至6列，堆高19行", "长条");
     ExpectSaid("", [&] { timer.Tick(); });
-}
-
-TEST_F(SpokenTest, RowsRemovedTogetherAreCountedTogether)
-{
-    Start(0, 1, 6, 0);  // the bar on end, in column 5
-    Fill(kWellRows - 3, kWellRows, 5, 5);
-    ExpectSaid("消除4行，得分1600，行数4。下一个 长条", [&] { Land(); });
 }
 
 TEST_F(SpokenTest, TheAnnouncementIsAnUnnamedNotificationUntilTheFirstMessage)
