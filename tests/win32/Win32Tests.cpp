@@ -133,6 +133,33 @@ void CheckLayout(const Block1& window, int dpi)
     CHECK(outer.top == (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
 }
 
+// The icon resource, at both sizes, as Windows reads it: the look layer's block, opaque.
+void CheckIcon(HINSTANCE instance)
+{
+    for (const int size : {16, 32}) {
+        const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(Ids::kIcon), IMAGE_ICON, size, size, 0));
+        CHECK(icon != nullptr);
+        if (!icon)
+            continue;
+        ICONINFO info{};
+        GetIconInfo(icon, &info);
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::uint32_t pixels[32 * 32] = {};
+        const HDC screen = GetDC(nullptr);
+        CHECK(GetDIBits(screen, info.hbmColor, 0, size, pixels, &format, DIB_RGB_COLORS) == size);
+        ReleaseDC(nullptr, screen);
+        CHECK((pixels[0] & 0xffffff) == 0x000000);                          // the black edge
+        const std::uint32_t face = pixels[(size / 2) * size + size / 2] & 0xffffff;
+        if (face != 0x0000ff)
+            std::printf("  the face at %d pixels is %06x\n", size, face);
+        CHECK(face == 0x0000ff);  // the blue face
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
 void CheckMenuBeforeStart(const Block1& window)
 {
     const HMENU bar = GetMenu(window.Window());
@@ -352,6 +379,7 @@ int main(int argc, char** argv)
     Pump();
 
     CheckLayout(window, dpi);
+    CheckIcon(instance);
     CheckMenuBeforeStart(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
