@@ -191,6 +191,12 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         default: break;
         }
         break;
+    case WM_GETOBJECT: {
+        LRESULT element = 0;
+        if (voice_.Answer(wParam, lParam, element))
+            return element;
+        break;
+    }
     case WM_CTLCOLORSTATIC:
         return labels_.Colour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
     case WM_APP:  // an area took the focus

@@ -193,7 +193,10 @@ void CheckStart(Block1& window)
     CHECK(std::wcscmp(text, L"得分:0") == 0);
     GetWindowTextW(window.Labels().Handle(3), text, 32);
     CHECK(std::wcscmp(text, L"速度:0") == 0);
-    CHECK(window.Voice().LastMessage().size() > 0);
+    // A new game is news to a screen reader; whether Wine passes it on is its own affair.
+    CHECK(window.Voice().LastMessage().substr(0, 15) == "新游戏开始");
+    std::printf("new game message (%s): %.*s\n", window.Voice().Raised() ? "raised" : "not raised",
+                static_cast<int>(window.Voice().LastMessage().size()), window.Voice().LastMessage().data());
 }
 
 void CheckKeys(Block1& window)

@@ -36,7 +36,8 @@ void Chunk(Bytes& out, const char* type, const Bytes& body)
     PutBig(out, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
 }
 
-// The picture at this size as a PNG: 8-bit RGB, no alpha (the icon is opaque).
+// The picture at this size as a PNG: 8-bit RGB with an opaque alpha channel. Wine reads a PNG
+// without alpha with red and blue swapped; with it, Wine and Windows agree.
 Bytes Png(int size)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
@@ -51,6 +52,7 @@ Bytes Png(int size)
             raw.push_back(static_cast<std::uint8_t>(pixel >> 16));
             raw.push_back(static_cast<std::uint8_t>(pixel >> 8));
             raw.push_back(static_cast<std::uint8_t>(pixel));
+            raw.push_back(0xff);
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -62,7 +64,7 @@ Bytes Png(int size)
     Bytes header;
     PutBig(header, static_cast<std::uint32_t>(size));
     PutBig(header, static_cast<std::uint32_t>(size));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", packed);
