@@ -100,7 +100,7 @@ bool PauseReads(HWND window, const char* caption)
     return ItemReads(GetSubMenu(GetMenu(window), 0), Ids::kPause, MF_BYCOMMAND, expected);
 }
 
-void CheckLayout(const Block1& window, int dpi)
+void CheckLayout(const Block1& window, int dpi, bool centred = true)
 {
     CHECK(window.DpiNow() == dpi);
     const UnitScale scale(dpi / 96.0);
@@ -126,6 +126,8 @@ void CheckLayout(const Block1& window, int dpi)
     CHECK((GetWindowLongPtrW(window.Window(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW)) == 0);
     CHECK(GetWindow(window.Window(), GW_OWNER) == window.Owner() && !IsWindowVisible(window.Owner()));
     CHECK((GetWindowLongPtrW(window.Area(false).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    if (!centred)
+        return;
     // Centred on the screen.
     RECT outer;
     GetWindowRect(window.Window(), &outer);
@@ -345,6 +347,40 @@ bool ScreenShowsSurface(const DrawArea& area)
     return same;
 }
 
+// A move to a monitor of another dpi: the window, its parts and its fonts follow, and the
+// device pictures are drawn anew from the records, which stay as they were.
+void CheckDpiChange(Block1& window, int from, int to)
+{
+    const ConstPixels record = window.Area(false).Record();
+    const std::uint32_t corner = record.Row(3)[3];
+    // The system suggests a place on the new monitor; the top left keeps all of it on screen.
+    RECT outer;
+    GetWindowRect(window.Window(), &outer);
+    OffsetRect(&outer, -outer.left, -outer.top);
+    SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&outer));
+    Pump();
+    CheckLayout(window, to, false);
+    CHECK(window.Area(false).Record().Row(3)[3] == corner);
+    for (const bool next : {false, true}) {
+        const DrawArea& area = window.Area(next);
+        const ConstPixels units = area.Record();
+        const ConstPixels shown = area.Surface();
+        const UnitScale scale(to / 96.0);
+        CHECK(shown.width == scale.ToDevice(units.width) && shown.height == scale.ToDevice(units.height));
+        // Every device pixel is the unit pixel it covers.
+        bool same = true;
+        for (int y = 0; y < units.height && same; ++y)
+            for (int x = 0; x < units.width && same; ++x)
+                same = scale.ToDevice(x) == scale.ToDevice(x + 1) || scale.ToDevice(y) == scale.ToDevice(y + 1)
+                       || shown.Row(scale.ToDevice(y))[scale.ToDevice(x)] == units.Row(y)[x];
+        CHECK(same);
+        CHECK(ScreenShowsSurface(area));
+    }
+    SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(from, from), reinterpret_cast<LPARAM>(&outer));
+    Pump();
+    CheckLayout(window, from, false);
+}
+
 // The record as 8-bit RGB, top row first, for comparing with the Qt build's.
 void WriteSurface(const char* prefix, const char* when, const char* name, const DrawArea& area)
 {
@@ -397,6 +433,7 @@ int main(int argc, char** argv)
         WriteSurface(surfaces, "after", "GameArea", window.Area(false));
         WriteSurface(surfaces, "after", "NextArea", window.Area(true));
     }
+    CheckDpiChange(window, dpi, dpi == 96 ? 144 : 96);
     CheckKeys(window);
     CheckTicksAndPause(window);
     CheckAbout(window);
