@@ -143,9 +143,10 @@ int Block1::Run()
 
 void Block1::Handle(MSG& message)
 {
-    // The window's key preview: every key press, whichever area has the focus.
-    if (message.message == WM_KEYDOWN) {
-        if (message.wParam == VK_TAB) {
+    // The window's key preview: every key press, whichever area has the focus, with Alt held
+    // too (a system key to Windows).
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (message.wParam == VK_TAB && message.message == WM_KEYDOWN) {
             // Only the two areas take the focus: Tab goes from one to the other.
             SetFocus(focused_ == GameArea.Handle() ? NextArea.Handle() : GameArea.Handle());
             return;
@@ -155,20 +156,31 @@ void Block1::Handle(MSG& message)
             shift |= VirtualKeys::kShiftBit;
         if (GetKeyState(VK_CONTROL) < 0)
             shift |= VirtualKeys::kCtrlBit;
+        if (message.message == WM_SYSKEYDOWN)
+            shift |= VirtualKeys::kAltBit;
         Form_KeyDown(static_cast<std::int16_t>(message.wParam), shift);
     } else if (message.message == WM_KEYUP && message.hwnd == GameArea.Handle()) {
         GameArea_KeyUp(static_cast<std::int16_t>(message.wParam), 0);
     }
-    if (TranslateAcceleratorW(window_, menu_.Accelerators(), &message))
-        return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (!TranslateAcceleratorW(window_, menu_.Accelerators(), &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Repaint();
 }
 
 void Block1::Tick()
 {
     if (Timer1.Due())
         Timer1_Timer();
+    Repaint();
+}
+
+void Block1::Repaint()
+{
+    // What the handler drew is repainted once it is done.
+    GameArea.Flush();
+    NextArea.Flush();
 }
 
 LRESULT CALLBACK Block1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

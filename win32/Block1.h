@@ -43,6 +43,8 @@ public:
     int DpiNow() const { return dpi_; }
     // What the timer does when it goes off.
     void Tick();
+    // Asks for the repaint of what the handlers drew; Handle and Tick do it at their end.
+    void Repaint();
 
     // Screen
     void DrawFrame() override;

@@ -62,6 +62,7 @@ void DrawArea::Rescale(const UnitScale& scale)
         DeleteObject(deviceBitmap_);
     deviceBitmap_ = nullptr;
     device_ = {};
+    pending_ = {};
     if (!scale.IsIdentity()) {
         deviceBitmap_ = MakeSurface(scale.ToDevice(record_.Bounds().Extent()), device_);
         if (device_.bits) {
@@ -102,12 +103,27 @@ void DrawArea::Fill(const Rect& units, std::uint32_t pixel)
         touched = scale_.ToDevice(units);
         Boxes::Fill(device_, touched, pixel);
     }
-    // Repainted together at the next WM_PAINT, however many boxes came before it.
     const Rect cut = Intersect(touched, Surface().Bounds());
     if (cut.Empty())
         return;
-    const RECT dirty{cut.left, cut.top, cut.Right(), cut.Bottom()};
+    if (pending_.Empty()) {
+        pending_ = cut;
+        return;
+    }
+    const int left = cut.left < pending_.left ? cut.left : pending_.left;
+    const int top = cut.top < pending_.top ? cut.top : pending_.top;
+    const int right = cut.Right() > pending_.Right() ? cut.Right() : pending_.Right();
+    const int bottom = cut.Bottom() > pending_.Bottom() ? cut.Bottom() : pending_.Bottom();
+    pending_ = {left, top, right - left, bottom - top};
+}
+
+void DrawArea::Flush()
+{
+    if (pending_.Empty())
+        return;
+    const RECT dirty{pending_.left, pending_.top, pending_.Right(), pending_.Bottom()};
     InvalidateRect(window_, &dirty, FALSE);
+    pending_ = {};
 }
 
 void DrawArea::Paint()

@@ -23,6 +23,10 @@ public:
     // Places the area for a new scale and draws the device picture anew from the record.
     void Rescale(const UnitScale& scale);
 
+    // Asks for a repaint of everything drawn since the last call: one request per handler
+    // instead of one per box, each of which is a round trip to the server under Wine.
+    void Flush();
+
     void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override;
     void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override;
 
@@ -45,4 +49,5 @@ private:
     Pixels record_;
     HBITMAP deviceBitmap_ = nullptr;  // none at 96 dpi
     Pixels device_;
+    Rect pending_;  // drawn since the last Flush, in device pixels
 };

@@ -216,6 +216,11 @@ void CheckKeys(Block1& window)
         CHECK(window.GameState().ItemX == x + c.column || c.key == VK_UP);
         CHECK(window.Timer().Starts() == starts + 1 && window.Timer().Enabled());
     }
+    // With Alt held an arrow is a system key to Windows, and acts all the same.
+    const int before = window.GameState().ItemX;
+    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(false).Handle());
+    CHECK(window.GameState().ItemX == before + 1);
+    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(false).Handle());
     const int turn = window.GameState().ItemTurn;
     Press(window, 'A');  // not an arrow
     CHECK(window.GameState().ItemTurn == turn && window.Timer().Interval() == 300);
