@@ -2,7 +2,8 @@
 // wait as its message loop: at the 300 ms interval of speed 0 and while Down is held (10 ms).
 // A period counts only when the tick before it armed the timer itself with the same interval;
 // a restart from outside (Down pressed again after a landing, a new game) is left out.
-// Prints one JSON object: the periods' distance from the interval, median and p99, in ms.
+// Its floor is the same timer and wait with no game. Prints one JSON object: the periods'
+// distance from the interval, median and p99, in ms.
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 
 #include "rules/Random.h"
 #include "win32/Block1.h"
+#include "win32/DropTimer.h"
 
 namespace {
 
@@ -85,6 +87,30 @@ std::vector<double> Run(Block1& window, bool fastDrop, std::size_t wanted)
     return errors;
 }
 
+// The floor: the same timer and wait with no game, restarted at each tick as a tick does.
+std::vector<double> RunBare(int interval, std::size_t wanted)
+{
+    DropTimer timer(interval);
+    timer.SetEnabled(true);
+    std::vector<double> errors;
+    double last = Now();
+    const HANDLE handle = timer.Handle();
+    while (errors.size() < wanted) {
+        if (MsgWaitForMultipleObjectsEx(1, &handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_OBJECT_0) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            continue;
+        }
+        const double now = Now();
+        errors.push_back(std::fabs(now - last - interval));
+        last = now;
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
+    }
+    return errors;
+}
+
 void Print(const char* name, const std::vector<double>& errors, bool lastOne)
 {
     std::printf("  \"%s\": {\"n\": %zu, \"median_ms\": %.4f, \"p99_ms\": %.4f}%s\n", name, errors.size(),
@@ -101,9 +127,13 @@ int main()
     Block1 window(instance, random);
     const std::vector<double> slow = Run(window, false, kSlowPeriods);
     const std::vector<double> fast = Run(window, true, kFastPeriods);
+    const std::vector<double> bareSlow = RunBare(300, kSlowPeriods);
+    const std::vector<double> bareFast = RunBare(10, kFastPeriods);
     std::printf("{\n");
-    Print("win32_300", slow, false);
-    Print("win32_10", fast, true);
+    Print("win32_game_300", slow, false);
+    Print("win32_bare_300", bareSlow, false);
+    Print("win32_game_10", fast, false);
+    Print("win32_bare_10", bareFast, true);
     std::printf("}\n");
     return 0;
 }
