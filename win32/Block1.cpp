@@ -19,6 +19,7 @@ constexpr wchar_t kClass[] = L"MorvekBlock1";
 // A fixed dialog frame with the close box only: no sizing border, no minimize or maximize.
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
+static_assert(Ids::kAreaFocused == WM_APP);
 // Polls the drop timer while a menu or a move runs a modal loop of its own.
 constexpr UINT_PTR kModalPoll = 1;
 
@@ -211,7 +212,7 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CTLCOLORSTATIC:
         return labels_.Colour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
-    case WM_APP:  // an area took the focus
+    case Ids::kAreaFocused:
         focused_ = reinterpret_cast<HWND>(lParam);
         return 0;
     case WM_ACTIVATE:

@@ -2,6 +2,7 @@
 
 #include "look/Boxes.h"
 #include "look/Layout.h"
+#include "win32/Ids.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ LRESULT CALLBACK DrawArea::Procedure(HWND window, UINT message, WPARAM wParam, L
         return 0;
     case WM_SETFOCUS:
         // The window gives the focus back to the area that had it.
-        SendMessageW(GetParent(window), WM_APP, 0, reinterpret_cast<LPARAM>(window));
+        SendMessageW(GetParent(window), Ids::kAreaFocused, 0, reinterpret_cast<LPARAM>(window));
         return 0;
     default:
         break;

@@ -14,6 +14,9 @@ inline constexpr int kGameArea = 10;
 inline constexpr int kNextArea = 11;
 inline constexpr int kFirstLabel = 20;
 
+// Sent by a drawing area to the window when it takes the focus (WM_APP).
+inline constexpr unsigned kAreaFocused = 0x8000;
+
 // The icon and the manifest in the resources.
 inline constexpr int kIcon = 1;
 
