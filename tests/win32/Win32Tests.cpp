@@ -176,6 +176,34 @@ void CheckMenuBeforeStart(const Block1& window)
     CHECK(GetFocus() == window.Area(false).Handle());
 }
 
+// Each label says what the look layer gives it; the instructions' line breaks, and the spaces
+// that hang at a break, are the front end's.
+void CheckLabelTexts(const Block1& window)
+{
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        wchar_t shown[256];
+        GetWindowTextW(window.Labels().Handle(i), shown, 256);
+        const Wide expected(kLabels[i].text);
+        const wchar_t* a = shown;
+        const wchar_t* b = expected.Text();
+        bool same = true;
+        while (same && (*a || *b)) {
+            while (*a == L' ' || *a == L'\r' || *a == L'\n')
+                ++a;
+            while (*b == L' ')
+                ++b;
+            same = *a == *b;
+            if (*a)
+                ++a;
+            if (*b)
+                ++b;
+        }
+        if (!same)
+            std::printf("  label %s reads otherwise\n", kLabels[i].name);
+        CHECK(same);
+    }
+}
+
 void CheckKeysBeforeStart(Block1& window)
 {
     const int starts = window.Timer().Starts();
@@ -425,6 +453,7 @@ int main(int argc, char** argv)
     CheckLayout(window, dpi);
     CheckIcon(instance);
     CheckMenuBeforeStart(window);
+    CheckLabelTexts(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
         WriteSurface(surfaces, "before", "GameArea", window.Area(false));
