@@ -4,6 +4,9 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <cassert>
+#include <string_view>
+#include <utility>
 
 #include "look/AccessibleNames.h"
 #include "look/Announcer.h"
@@ -99,18 +102,17 @@ void Block1::BuildControls()
     setTabOrder(GameArea, NextArea);
     GameArea->setFocus();
 
+    const std::pair<std::string_view, QLabel**> members[] = {
+        {"Label2", &Label2},     {"Label1", &Label1},     {"LabStartLine", &LabStartLine}, {"LabSpeed", &LabSpeed},
+        {"Labline", &Labline}, {"Labscore", &Labscore}, {"LabNext", &LabNext},
+    };
     for (const LabelLook& look : kLabels) {
         QLabel* label = AddLabel(look);
-        const std::string_view name = look.name;
-        QLabel** member = name == "Label2"         ? &Label2
-                          : name == "Label1"       ? &Label1
-                          : name == "LabStartLine" ? &LabStartLine
-                          : name == "LabSpeed"     ? &LabSpeed
-                          : name == "Labline"      ? &Labline
-                          : name == "Labscore"     ? &Labscore
-                                                   : &LabNext;
-        *member = label;
+        for (const auto& [name, member] : members)
+            if (name == look.name)
+                *member = label;
     }
+    assert(Label2 && Label1 && LabStartLine && LabSpeed && Labline && Labscore && LabNext);
     LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
 
     announcement_ = new Announcement(client);

@@ -98,6 +98,16 @@ TEST(BlockTest, ABlockIsThreeEdgesRoundItsFace)
               "...........\n");
 }
 
+TEST(FrameTest, TheFrameWipesTheWellAndOutlinesItInBlack)
+{
+    TestCanvas canvas(209, 408);
+    Drawing::DrawFrame(canvas);
+    const Rect frame = BoxBetween(3, 3, 205, 405);
+    const std::vector<TestCanvas::Box> expected = {{true, frame, Colours::kAreaBack},
+                                                   {false, frame, Colours::kBlockEdge}};
+    EXPECT_EQ(canvas.boxes, expected);
+}
+
 TEST_F(DrawingTest, StartShowsTheFramedEmptyWellWithTheFirstPiece)
 {
     Start(0, 0);  // the lying I: columns 4 to 7 of row 1
