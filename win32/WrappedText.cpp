@@ -4,15 +4,17 @@ namespace {
 
 bool Closing(wchar_t c)
 {
-    for (const wchar_t closing : L"，。！？：；、”’）")
+    for (const wchar_t closing : L"，。！？：；、）")
         if (c == closing && c != L'\0')
             return true;
     return false;
 }
 
-bool Opening(wchar_t c)
+// Quotation marks hold on to both neighbours, as Qt's line breaking has it: they may open or
+// close, so a line breaks neither before nor after one.
+bool Quote(wchar_t c)
 {
-    return c == L'“' || c == L'‘' || c == L'（';
+    return c == L'“' || c == L'”' || c == L'‘' || c == L'’';
 }
 
 bool Wide(wchar_t c)
@@ -29,7 +31,9 @@ bool BreakBefore(const wchar_t* text, std::size_t at)
         return false;
     if (before == L' ')
         return true;
-    return (Wide(before) || Wide(next)) && !Closing(next) && !Opening(before);
+    if (Quote(before) || Quote(next) || Closing(next) || before == L'（')
+        return false;
+    return Wide(before) || Wide(next);
 }
 
 int WidthOf(HDC dc, const wchar_t* text, std::size_t from, std::size_t to)

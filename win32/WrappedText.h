@@ -2,8 +2,8 @@
 // A text broken into lines as the Qt build breaks it, for a static control to show with line
 // breaks of its own: Wine's and Windows' word wrap treat a run of spaces after Chinese text
 // differently from Qt and from each other. Between two Chinese characters a line may break,
-// but never before closing punctuation nor after an opening quote; a run of spaces hangs at
-// the end of its line.
+// but never before closing punctuation, nor on either side of a quotation mark; a run of
+// spaces hangs at the end of its line.
 
 #include <windows.h>
 
