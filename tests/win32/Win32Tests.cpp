@@ -204,6 +204,21 @@ void CheckLabelTexts(const Block1& window)
     }
 }
 
+// At 96 dpi, with the test prefix's 宋体, the instructions break where the Qt build breaks
+// them: before 请, after the opening quote's word, after the comma.
+void CheckInstructionLines(const Block1& window)
+{
+    wchar_t shown[256];
+    GetWindowTextW(window.Labels().Handle(1), shown, 256);
+    const wchar_t* expected = L"说明：\r\n请使用小键盘\r\n的“箭头”方向盘\r\n控制方块的移动，\r\n祝您玩得开心！";
+    if (std::wcscmp(shown, expected) != 0) {
+        char lines[512];
+        WideCharToMultiByte(CP_UTF8, 0, shown, -1, lines, sizeof lines, nullptr, nullptr);
+        std::printf("  the instructions read: %s\n", lines);
+    }
+    CHECK(std::wcscmp(shown, expected) == 0);
+}
+
 void CheckKeysBeforeStart(Block1& window)
 {
     const int starts = window.Timer().Starts();
@@ -454,6 +469,8 @@ int main(int argc, char** argv)
     CheckIcon(instance);
     CheckMenuBeforeStart(window);
     CheckLabelTexts(window);
+    if (dpi == 96)
+        CheckInstructionLines(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
         WriteSurface(surfaces, "before", "GameArea", window.Area(false));
