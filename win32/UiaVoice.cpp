@@ -1,5 +1,6 @@
 #include "win32/UiaVoice.h"
 
+#include "look/WindowTexts.h"
 #include "win32/Wide.h"
 
 namespace {
@@ -22,11 +23,11 @@ bool UiaVoice::Bind()
 {
     if (!bound_) {
         bound_ = true;
-        const HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+        const HMODULE core = LoadLibraryW(L"uiautomationcore");
         raise_ = Find<Raise>(core, "UiaRaiseNotificationEvent");
         hostOf_ = Find<HostOf>(core, "UiaHostProviderFromHwnd");
         return_ = Find<Return>(core, "UiaReturnRawElementProvider");
-        const HMODULE automation = LoadLibraryW(L"oleaut32.dll");
+        const HMODULE automation = LoadLibraryW(L"oleaut32");
         allocate_ = Find<Allocate>(automation, "SysAllocString");
         free_ = Find<Free>(automation, "SysFreeString");
     }
@@ -41,7 +42,8 @@ void UiaVoice::Say(std::string_view message)
     if (!Bind())
         return;
     const BSTR text = allocate_(Wide(message));
-    const BSTR activity = allocate_(L"Morvek");
+    // Every message is of one kind: the game's.
+    const BSTR activity = allocate_(Wide(WindowTexts::kAppTitle));
     if (text && activity)
         raised_ = SUCCEEDED(raise_(this, kNotificationKindOther, kNotificationProcessingMostRecent, text, activity));
     free_(text);
