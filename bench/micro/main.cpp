@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "window/Utf8Ctype.h"
+#include "qt/Utf8Ctype.h"
 
 int main(int argc, char** argv)
 {

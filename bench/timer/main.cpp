@@ -11,9 +11,9 @@
 #include "bench/timer/BareTimer.h"
 #include "bench/timer/ObservedWindow.h"
 #include "bench/timer/TickRecorder.h"
+#include "qt/Utf8Ctype.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
-#include "window/Utf8Ctype.h"
 
 namespace {
 

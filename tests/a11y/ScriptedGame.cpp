@@ -27,9 +27,9 @@
 
 #include "rules/Game.h"
 #include "tests/rules/ScriptedRandom.h"
-#include "window/Block1.h"
-#include "window/DrawArea.h"
-#include "window/Utf8Ctype.h"
+#include "qt/Block1.h"
+#include "qt/DrawArea.h"
+#include "qt/Utf8Ctype.h"
 
 namespace {
 
