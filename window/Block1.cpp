@@ -12,6 +12,7 @@
 #include "window/Announcer.h"
 #include "window/AppIcon.h"
 #include "window/Colours.h"
+#include "window/CrispTexts.h"
 #include "window/DrawArea.h"
 #include "window/Drawing.h"
 #include "window/Fonts.h"
@@ -115,6 +116,7 @@ void Block1::BuildControls()
     LabNext = AddLabel("LabNext", QString::fromUtf8(WindowTexts::kNextLabel), Layout::kLabNext);
     SetTextColour(*LabNext, Colours::kNextText);
     LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
+    new CrispTexts(*client);
 
     announcement_ = new Announcement(client);
 }

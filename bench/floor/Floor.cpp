@@ -14,6 +14,7 @@
 #include "rules/Texts.h"
 #include "window/AppIcon.h"
 #include "window/Colours.h"
+#include "window/CrispTexts.h"
 #include "window/Fonts.h"
 #include "window/Layout.h"
 #include "window/SkipTaskbar.h"
@@ -50,6 +51,7 @@ public:
         Label(client, FromUtf8(kLinePrefix), Layout::kLabline, Colours::kLineText);
         Label(client, FromUtf8(kScorePrefix), Layout::kLabscore, Colours::kScoreText);
         Label(client, QString::fromUtf8(WindowTexts::kNextLabel), Layout::kLabNext, Colours::kNextText);
+        new CrispTexts(*client);  // drawn from the face's strikes, as the game draws them
 
         Fonts::PutSongBehindDesktopFonts();  // the menus' Chinese in Song, as the game has it
         QMenu* game = menuBar()->addMenu(QString::fromUtf8(WindowTexts::kGameMenu));
