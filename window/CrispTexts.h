@@ -4,8 +4,8 @@
 // it renders without antialiasing and without a transformation. So at a device pixel ratio of
 // 1 the texts are drawn so, and hinted in full, which takes the strikes' own advances: every
 // pixel is the text's colour or the background, whatever fontconfig or the desktop asks for.
-// At any other ratio Qt scales each glyph from its outline (a strike of the scaled size
-// included), and the outlines stay antialiased, as the desktop draws them.
+// At any other ratio Qt scales each glyph from its outline, even where the scaled size has a
+// strike, and the outlines are drawn antialiased, as a high-density screen wants them.
 
 #include <QFont>
 #include <QObject>
