@@ -37,10 +37,17 @@ struct QuietScreen : RecordingScreen {
     void ShowNextItem() override {}
 };
 
+// The clock of one input: it starts at the input's seed and moves on with every new game.
+std::uint64_t seed = 0;
+
+std::uint64_t NextSeed()
+{
+    return seed++;
+}
+
 // What the window's handlers do with the game, for one player action.
 struct Session {
-    std::uint64_t seed = 0;
-    ClockRandom random{[this] { return seed++; }};
+    ClockRandom random{NextSeed};
     QuietScreen screen;
     Game game{screen, random};
     bool fastDrop = false;
@@ -112,10 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ModBlock::Speed = 0;
     ModBlock::StartLine = 0;
     Session s;
-    if (size >= sizeof s.seed) {
-        std::memcpy(&s.seed, data, sizeof s.seed);
-        data += sizeof s.seed;
-        size -= sizeof s.seed;
+    seed = 0;
+    if (size >= sizeof seed) {
+        std::memcpy(&seed, data, sizeof seed);
+        data += sizeof seed;
+        size -= sizeof seed;
     }
     for (std::size_t n = 0; n < size; ++n) {
         const auto action = static_cast<Action>(data[n] % kActions);

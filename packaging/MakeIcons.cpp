@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "window/AppIcon.h"
+#include "qt/AppIcon.h"
 
 int main(int argc, char* argv[])
 {

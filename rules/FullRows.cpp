@@ -1,6 +1,5 @@
-#include <string>
-
 #include "rules/Game.h"
+#include "rules/LabelText.h"
 #include "rules/ModBlock.h"
 #include "rules/Screen.h"
 #include "rules/Texts.h"
@@ -45,12 +44,12 @@ void Game::ClearLine()
         Score += kPoints[removed];
     ShowHsFs();
     ModBlock::Speed += Score / kPointsPerSpeed - before;
-    screen_.SetLabel(Label::LabSpeed, std::string(kSpeedPrefix) + std::to_string(ModBlock::Speed));
+    screen_.SetLabel(Label::LabSpeed, LabelText(kSpeedPrefix, ModBlock::Speed).View());
     screen_.SetTimerInterval(DropInterval());
 }
 
 void Game::ShowHsFs()
 {
-    screen_.SetLabel(Label::Labscore, std::string(kScorePrefix) + std::to_string(Score));
-    screen_.SetLabel(Label::Labline, std::string(kLinePrefix) + std::to_string(LineCount));
+    screen_.SetLabel(Label::Labscore, LabelText(kScorePrefix, Score).View());
+    screen_.SetLabel(Label::Labline, LabelText(kLinePrefix, LineCount).View());
 }

@@ -1,6 +1,5 @@
-#include <string>
-
 #include "rules/Game.h"
+#include "rules/LabelText.h"
 #include "rules/ModBlock.h"
 #include "rules/Random.h"
 #include "rules/Screen.h"
@@ -63,10 +62,10 @@ void Game::start_Click()
     ModBlock::StartLine = 0;
     ModBlock::Speed = 0;
     screen_.DrawFrame();
-    screen_.SetLabel(Label::Labscore, std::string(kScorePrefix) + "0");
-    screen_.SetLabel(Label::Labline, std::string(kLinePrefix) + "0");
-    screen_.SetLabel(Label::LabSpeed, std::string(kSpeedPrefix) + std::to_string(ModBlock::Speed));
-    screen_.SetLabel(Label::LabStartLine, std::string(kStartLinePrefix) + std::to_string(ModBlock::StartLine));
+    screen_.SetLabel(Label::Labscore, LabelText(kScorePrefix, 0).View());
+    screen_.SetLabel(Label::Labline, LabelText(kLinePrefix, 0).View());
+    screen_.SetLabel(Label::LabSpeed, LabelText(kSpeedPrefix, ModBlock::Speed).View());
+    screen_.SetLabel(Label::LabStartLine, LabelText(kStartLinePrefix, ModBlock::StartLine).View());
     random_.SeedFromClock();
     SetStartLine();
     screen_.DrawBack();

@@ -1,20 +1,12 @@
 #include "rules/Random.h"
 
-#include <chrono>
+#include <cassert>
 #include <cmath>
 
-namespace {
-
-std::uint64_t Now()
+ClockRandom::ClockRandom(Clock clock) : clock_(clock)
 {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    assert(clock_ != nullptr);
 }
-
-}  // namespace
-
-ClockRandom::ClockRandom() : ClockRandom(Now) {}
-
-ClockRandom::ClockRandom(Clock clock) : clock_(std::move(clock)) {}
 
 void ClockRandom::SeedFromClock()
 {

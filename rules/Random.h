@@ -2,8 +2,9 @@
 // The one source of random numbers: uniform values in [0, 1), reseeded at every new game.
 
 #include <cstdint>
-#include <functional>
 #include <random>
+
+#include "rules/Clock.h"
 
 class Random {
 public:
@@ -15,8 +16,6 @@ public:
 // Mersenne twister seeded from a clock; tests pass a fixed clock to make games repeatable.
 class ClockRandom final : public Random {
 public:
-    using Clock = std::function<std::uint64_t()>;
-    ClockRandom();
     explicit ClockRandom(Clock clock);
     void SeedFromClock() override;
     double Next() override;

@@ -11,15 +11,17 @@
 #include <QScreen>
 
 #include "bench/floor/ImageArea.h"
+#include "look/Colours.h"
+#include "look/Labels.h"
+#include "look/Layout.h"
+#include "look/WindowTexts.h"
+#include "qt/AppIcon.h"
+#include "qt/CrispTexts.h"
+#include "qt/Fonts.h"
+#include "qt/LookTypes.h"
+#include "qt/SkipTaskbar.h"
+#include "qt/Utf8.h"
 #include "rules/Texts.h"
-#include "window/AppIcon.h"
-#include "window/Colours.h"
-#include "window/CrispTexts.h"
-#include "window/Fonts.h"
-#include "window/Layout.h"
-#include "window/SkipTaskbar.h"
-#include "window/Utf8.h"
-#include "window/WindowTexts.h"
 
 namespace {
 
@@ -31,26 +33,18 @@ public:
         setWindowIcon(AppIcon::Icon());
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-        Paint(*this, QPalette::Window, Colours::kWindowBack);
+        Paint(*this, QPalette::Window, ToQRgb(Colours::kWindowBack));
 
         auto* client = new QWidget(this);
-        client->setFixedSize(Layout::kClientSize);
+        client->setFixedSize(ToQSize(Layout::kClientSize));
         client->setFont(Fonts::Song(Fonts::kWindowPoints));
         setCentralWidget(client);
-        (new ImageArea(Layout::kGameArea, Colours::kAreaBack, Layout::kAreaBorder, client))->setFocus();
-        new ImageArea(Layout::kNextArea, Colours::kAreaBack, Layout::kAreaBorder, client);
+        const QRgb back = ToQRgb(Colours::kAreaBack);
+        (new ImageArea(ToQRect(Layout::kGameArea), back, Layout::kAreaBorder, client))->setFocus();
+        new ImageArea(ToQRect(Layout::kNextArea), back, Layout::kAreaBorder, client);
 
-        Label(client, QString::fromUtf8(WindowTexts::kCredits), Layout::kLabel2, Colours::kCreditsText,
-              Fonts::kCreditsPoints)
-            ->adjustSize();
-        Label(client, QString::fromUtf8(WindowTexts::kInstructions), Layout::kLabel1, Colours::kInstructionsText,
-              Fonts::kInstructionsPoints)
-            ->setWordWrap(true);
-        Label(client, FromUtf8(kStartLinePrefix), Layout::kLabStartLine);
-        Label(client, FromUtf8(kSpeedPrefix), Layout::kLabSpeed, Colours::kSpeedText);
-        Label(client, FromUtf8(kLinePrefix), Layout::kLabline, Colours::kLineText);
-        Label(client, FromUtf8(kScorePrefix), Layout::kLabscore, Colours::kScoreText);
-        Label(client, QString::fromUtf8(WindowTexts::kNextLabel), Layout::kLabNext, Colours::kNextText);
+        for (const LabelLook& look : kLabels)
+            Label(client, look);
         new CrispTexts(*client);  // drawn from the face's strikes, as the game draws them
 
         Fonts::PutSongBehindDesktopFonts();  // the menus' Chinese in Song, as the game has it
@@ -87,18 +81,20 @@ private:
         widget.setPalette(colours);
     }
 
-    static QLabel* Label(QWidget* client, const QString& text, const QRect& box, QRgb colour = 0,
-                         double points = 0)
+    static void Label(QWidget* client, const LabelLook& look)
     {
-        auto* label = new QLabel(text, client);
+        auto* label = new QLabel(FromUtf8(look.text), client);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(box);
-        if (colour != 0)
-            Paint(*label, QPalette::WindowText, colour);
-        if (points != 0)
-            label->setFont(Fonts::Song(points));
-        return label;
+        label->setGeometry(ToQRect(look.box));
+        if (look.ownColour)
+            Paint(*label, QPalette::WindowText, ToQRgb(look.colour));
+        if (look.points != Fonts::kWindowPoints)
+            label->setFont(Fonts::Song(look.points));
+        if (look.wordWrap)
+            label->setWordWrap(true);
+        if (look.sizedToText)
+            label->adjustSize();
     }
 };
 

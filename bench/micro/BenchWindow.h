@@ -9,8 +9,8 @@
 
 #include "rules/Game.h"
 #include "rules/Random.h"
-#include "window/Block1.h"
-#include "window/DrawArea.h"
+#include "qt/Block1.h"
+#include "qt/DrawArea.h"
 
 class BenchWindow {
 public:

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "bench/timer/TickRecorder.h"
-#include "window/Block1.h"
-#include "window/DrawArea.h"
+#include "qt/Block1.h"
+#include "qt/DrawArea.h"
 
 class ObservedWindow : public Block1 {
 public:

@@ -27,8 +27,8 @@
 
 #include "rules/Game.h"
 #include "tests/rules/ScriptedRandom.h"
-#include "window/Block1.h"
-#include "window/DrawArea.h"
+#include "qt/Block1.h"
+#include "qt/DrawArea.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "window/AppIcon.h"
+#include "qt/AppIcon.h"
 
 namespace {
 

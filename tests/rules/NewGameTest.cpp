@@ -10,6 +10,14 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+// The clock the seeding tests set by hand.
+std::uint64_t now = 0;
+
+std::uint64_t Now()
+{
+    return now;
+}
+
 TEST_F(GameTest, BeforeTheFirstStartNothingHappens)
 {
     game.Timer1_Timer();
@@ -109,8 +117,7 @@ TEST_F(GameTest, DropIntervalFollowsSpeedAndNeverFallsBelowTheSpeedNineValue)
 
 TEST_F(GameTest, EveryGameIsSeededFromTheClock)
 {
-    std::uint64_t now = 1;
-    ClockRandom clock([&] { return now; });
+    ClockRandom clock(Now);
     Game seeded(screen, clock);
     std::vector<std::tuple<int, int, int, int>> firsts;
     for (now = 1; now <= 40; ++now) {

@@ -23,10 +23,17 @@ void ExpectSound(const Game& game, const RecordingScreen& screen, std::int32_t e
     ASSERT_EQ(label(Label::LabSpeed), "速度:" + std::to_string(ModBlock::Speed)) << after;
 }
 
+// The clock every game of the random play is seeded from.
+std::uint64_t seed = 0;
+
+std::uint64_t Seed()
+{
+    return seed;
+}
+
 TEST_F(GameTest, RandomPlayKeepsTheInvariants)
 {
-    std::uint64_t seed = 0;
-    ClockRandom pieces([&] { return seed; });
+    ClockRandom pieces(Seed);
     Game play(screen, pieces);
     std::int64_t totalRows = 0;
     for (seed = 1; seed <= 120; ++seed) {

@@ -1,0 +1,176 @@
+#include "qt/DrawArea.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "look/Boxes.h"
+#include "look/Layout.h"
+#include "qt/LookTypes.h"
+
+namespace {
+
+// Logical and device pixels round differently at fractional ratios: repaints reach this much
+// past what changed, so that no device pixel of it is left out.
+constexpr int kRepaintMargin = 2;
+
+// Half up, as the window system puts a widget's edges on device pixels.
+QPoint NearestPixel(const QPointF& device)
+{
+    return QPoint(static_cast<int>(std::floor(device.x() + 0.5)), static_cast<int>(std::floor(device.y() + 0.5)));
+}
+
+}  // namespace
+
+DrawArea::DrawArea(const Rect& box, Rgb background, QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(Layout::kAreaBorder);
+    setGeometry(ToQRect(box));
+    setFixedSize(ToQSize(box.Extent()));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(background));
+    setPalette(colours);
+    // Border and surface cover every pixel; the size never changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+
+    // The format of an opaque window's backing store, so a repaint copies without converting.
+    units_ = QImage(contentsRect().size(), QImage::Format_RGB32);
+    units_.fill(ToQRgb(background));
+    FollowPixelRatio();
+}
+
+void DrawArea::FilledBox(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    const Rect box = BoxBetween(x1, y1, x2, y2);
+    Paint(box, PixelOf(colour));
+    Touched(box);
+}
+
+void DrawArea::BoxOutline(int x1, int y1, int x2, int y2, Rgb colour)
+{
+    // Edge by edge in units, so each edge is one unit wide whatever the ratio.
+    const Rect box = BoxBetween(x1, y1, x2, y2);
+    for (const Rect& edge : Boxes::Edges(box))
+        Paint(edge, PixelOf(colour));
+    Touched(box);
+}
+
+void DrawArea::Paint(const Rect& unitBox, std::uint32_t pixel)
+{
+    Boxes::Fill(PixelsOf(units_), unitBox, pixel);
+    // The one place where area units become image pixels.
+    if (!device_.isNull())
+        Boxes::Fill(PixelsOf(device_), scale_.ToDevice(unitBox), pixel);
+}
+
+void DrawArea::Touched(const Rect& unitBox)
+{
+    const QRect contents = contentsRect();
+    const QRect dirty = ToQRect(unitBox).adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
+                            .translated(contents.topLeft())
+                        & contents;
+    if (pending_.contains(dirty))
+        return;
+    pending_ |= dirty;
+    update(pending_);
+}
+
+void DrawArea::FollowPixelRatio()
+{
+    const qreal ratio = devicePixelRatio();
+    if (ratio == scale_.Ratio())
+        return;
+    scale_ = UnitScale(ratio);
+    device_ = scale_.IsIdentity() ? QImage() : Enlarged(units_);
+    BuildFrame();
+    update();
+}
+
+void DrawArea::BuildFrame()
+{
+    // The style draws the border's lines one device pixel wide at any ratio and leaves the
+    // rest of it unpainted; drawn at one pixel per unit and enlarged, it scales like the rest.
+    if (scale_.IsIdentity()) {
+        frame_ = QImage();
+        return;
+    }
+    QImage units(size(), QImage::Format_RGB32);
+    units.fill(palette().color(QPalette::Window));
+    QPainter painter(&units);
+    drawFrame(&painter);
+    painter.end();
+    frame_ = Enlarged(units);
+}
+
+QImage DrawArea::Enlarged(const QImage& units) const
+{
+    QImage device(ToQSize(scale_.ToDevice(FromQSize(units.size()))), units.format());
+    device.setDevicePixelRatio(scale_.Ratio());
+    scale_.Enlarge(PixelsOf(units), PixelsOf(device));
+    return device;
+}
+
+bool DrawArea::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:  // the window went to another screen
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        FollowPixelRatio();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        BuildFrame();
+        update();
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(event);
+}
+
+void DrawArea::paintEvent(QPaintEvent* event)
+{
+    pending_ = QRect();
+    // Not every platform tells of a new ratio; a repaint always follows one.
+    FollowPixelRatio();
+    QPainter painter(this);
+    // Images are copied pixel for pixel onto whole device pixels where the window system puts
+    // the area's edges, the same for every repaint: a corner half way between pixels would
+    // round one way for one copy and the other way for the next.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted();
+    const QPoint start = NearestPixel(toDevice.map(QPointF(0, 0)));
+    const QPoint end = NearestPixel(toDevice.map(QPointF(width(), height())));
+    const QRect dirty = toDevice.mapRect(QRectF(event->rect()))
+                            .toAlignedRect()
+                            .adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin);
+    const auto copy = [&](const QImage& image, const QRect& part, QPoint at) {
+        const QPoint shift = at - part.topLeft();
+        const QRect source = part & dirty.translated(-shift);
+        if (!source.isEmpty())
+            painter.drawImage(fromDevice.mapRect(QRectF(source.translated(shift))), image, source);
+    };
+
+    if (frame_.isNull())
+        drawFrame(&painter);
+    else
+        copy(frame_, frame_.rect(), start);
+    copy(Image(), Image().rect(), start + ToQRect(scale_.ToDevice(FromQRect(contentsRect()))).topLeft());
+    if (frame_.isNull())
+        return;
+    // The right and bottom lines go to the far edges the window system gives the area, which
+    // can be a pixel off those of the enlarged border.
+    const QSize lines = frame_.size() - ToQSize(scale_.ToDevice(FromQSize(size() - QSize(frameWidth(), frameWidth()))));
+    const QPoint inner = end - QPoint(lines.width(), lines.height());
+    const int right = frame_.width() - lines.width();
+    const int bottom = frame_.height() - lines.height();
+    copy(frame_, QRect(right, 0, lines.width(), frame_.height()), {inner.x(), start.y()});
+    copy(frame_, QRect(0, bottom, frame_.width(), lines.height()), {start.x(), inner.y()});
+    copy(frame_, QRect(QPoint(right, bottom), lines), inner);
+}

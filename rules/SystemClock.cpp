@@ -1,0 +1,8 @@
+#include <chrono>
+
+#include "rules/Clock.h"
+
+std::uint64_t SystemClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}

@@ -1,0 +1,100 @@
+// What a screen reader is told as a game goes on: one message for each start, landing, speed
+// step, pause, continue and end, and the well's and preview's descriptions kept current.
+
+#include "tests/look/CanvasScreen.h"
+
+namespace {
+
+class AnnouncerTest : public LookTest {
+protected:
+    AnnouncerTest() { screen.announcer = &announcer; }
+
+    // Runs a handler, as the front end does: its steps, then Flush. Expects exactly one
+    // message, text; empty text: none at all.
+    template <typename Steps>
+    void ExpectSaid(const char* text, Steps steps)
+    {
+        const std::size_t before = voice.said.size();
+        steps();
+        announcer.Flush();
+        if (*text == '\0') {
+            EXPECT_EQ(voice.said.size(), before) << "said " << voice.said.back();
+            EXPECT_EQ(announcer.LastMessage(), "");
+        } else {
+            ASSERT_EQ(voice.said.size(), before + 1);
+            EXPECT_EQ(voice.said.back(), text);
+            EXPECT_EQ(announcer.LastMessage(), text);
+        }
+    }
+    void ExpectDescribed(const char* well, const char* preview)
+    {
+        EXPECT_EQ(voice.well, well);
+        EXPECT_EQ(voice.preview, preview);
+    }
+    void EmptyWell() { Fill(1, kWellRows, 1, kWellColumns); }
+
+    RecordingVoice voice;
+    Announcer announcer{game, voice};
+};
+
+}  // namespace
+
+TEST_F(AnnouncerTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
+{
+    ExpectSaid("", [] {});
+    ExpectDescribed("", "");
+    EXPECT_EQ(voice.descriptions, 0);  // nothing changed yet
+    // Kinds: 0 the bar, 1 T, 2 L, 3 J, 6 the square.
+    ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
+    ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
+
+    // Falling, moving and turning are not news; the description follows, and only a change
+    // reaches the voice.
+    const int described = voice.descriptions;
+    ExpectSaid("", [&] { game.Timer1_Timer(); });
+    EXPECT_EQ(voice.descriptions, described);
+    ExpectSaid("", [&] { game.MoveLeft(); });
+    ExpectDescribed("当前 长条，第3至6列，堆高0行", "田字");
+    EXPECT_EQ(voice.descriptions, described + 1);
+    ExpectSaid("", [&] { game.Rotate(); });
+    ExpectDescribed("当前 长条，第4列，堆高0行", "田字");
+    ExpectSaid("", [&] { game.Rotate(); });
+    ExpectSaid("", [&] { game.MoveRight(); });
+
+    random.PushPiece(1, 0);
+    Fill(kWellRows, kWellRows, 4, 7);
+    ExpectSaid("消除1行，得分100，行数1。下一个 T形", [&] { Land(); });
+    ExpectDescribed("当前 田字，第5至6列，堆高0行", "T形");
+
+    random.PushPiece(2, 0);
+    ExpectSaid("下一个 L形", [&] { Land(); });
+    ExpectDescribed("当前 T形，第4至6列，堆高2行", "L形");
+
+    // The T fills the bottom row, and its hundred points reach the first speed step.
+    EmptyWell();
+    Fill(kWellRows, kWellRows, 4, 6);
+    game.Score = 9900;
+    random.PushPiece(3, 0);
+    ExpectSaid("消除1行，得分10000，行数2。速度1。下一个 J形", [&] { Land(); });
+    ExpectDescribed("当前 L形，第4至6列，堆高1行", "J形");
+
+    ExpectSaid("暂停", [&] { announcer.PauseToggled(true); });
+    ExpectSaid("继续", [&] { announcer.PauseToggled(false); });
+    ExpectSaid("暂停", [&] { announcer.PauseToggled(true); });
+
+    // A new game from the pause is a new game, not a continue.
+    ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
+    ExpectDescribed("当前 长条，第4至7列，堆高0行", "田字");
+
+    // The bar lands on a nearly full well and the square has no room.
+    Fill(3, kWellRows, 1, 1);
+    ExpectSaid("游戏结束，得分0，行数0", [&] { Land(); });
+    ExpectDescribed("当前 田字，第5至6列，堆高19行", "长条");
+}
+
+TEST_F(AnnouncerTest, RowsRemovedTogetherAreCountedTogether)
+{
+    ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 1, 6, 0); });  // the bar on end, in column 5
+    Fill(kWellRows - 3, kWellRows, 5, 5);
+    ExpectSaid("消除4行，得分1600，行数4。下一个 长条", [&] { Land(); });
+}

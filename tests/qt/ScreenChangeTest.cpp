@@ -1,0 +1,91 @@
+// The window moved between screens of different device pixel ratios: each surface is drawn
+// again at the new ratio, exactly as if everything had been drawn there, and the texts take
+// the face's bitmap strikes or its outlines as the ratio asks.
+
+#include <QApplication>
+#include <QScreen>
+
+#include "tests/qt/SameImage.h"
+#include "tests/qt/TextPixels.h"
+#include "tests/qt/WindowFixture.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/Layout.h"
+
+namespace {
+
+class ScreenChangeTest : public WindowTest {
+protected:
+    QScreen* ScreenNamed(const char* name)
+    {
+        for (QScreen* screen : QApplication::screens()) {
+            if (screen->name() == QString::fromUtf8(name))
+                return screen;
+        }
+        ADD_FAILURE() << "no screen " << name;
+        return QApplication::primaryScreen();
+    }
+
+    // Both areas as a fresh drawing of the game would leave them on screen.
+    void ExpectFreshDrawingOn(QScreen* screen)
+    {
+        QWidget holder;
+        holder.setScreen(screen);
+        DrawArea well(Layout::kGameArea, Colours::kAreaBack, &holder);
+        DrawArea next(Layout::kNextArea, Colours::kAreaBack, &holder);
+        ASSERT_EQ(well.Image().devicePixelRatio(), screen->devicePixelRatio());
+        Drawing::DrawFrame(well);
+        Drawing::DrawBack(well, game);
+        Drawing::ShowItem(well, game);
+        Drawing::ShowNextItem(next, game);
+        EXPECT_TRUE(SameImage(Area("GameArea")->Image(), well.Image())) << "well";
+        EXPECT_TRUE(SameImage(Area("NextArea")->Image(), next.Image())) << "preview";
+        EXPECT_EQ(Area("GameArea")->Image().devicePixelRatio(), screen->devicePixelRatio());
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
+{
+    Start(3, 2, 4, 1);
+    game.Board(1, 20) = 1;
+    game.Board(10, 20) = 1;
+    window.DrawBack();
+    game.MoveRight();
+    ExpectFreshDrawingOn(window.screen());
+
+    for (const char* name : {"two", "one and a half", "one", "one and a half"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = ScreenNamed(name);
+        window.setScreen(screen);
+        ASSERT_EQ(window.screen(), screen);
+        ExpectFreshDrawingOn(screen);
+        // Drawing goes on at the new ratio.
+        game.Rotate();
+        game.Timer1_Timer();
+        ExpectFreshDrawingOn(screen);
+    }
+}
+
+TEST_F(ScreenChangeTest, TextsFollowTheScreensPixelRatio)
+{
+    QScreen* one = ScreenNamed("one");
+    window.setScreen(one);
+    auto* score = Child<QLabel>("Labscore");
+    const QImage crisp = score->grab().toImage();
+    for (const char* name : {"two", "one", "one and a half", "one"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = ScreenNamed(name);
+        window.setScreen(screen);
+        ASSERT_EQ(window.screen(), screen);
+        const bool strikes = screen->devicePixelRatio() == 1;
+        for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_EQ(PixelsOf(*label).between == 0, strikes);
+        }
+        if (strikes) {
+            EXPECT_TRUE(SameImage(score->grab().toImage(), crisp));
+        }
+    }
+}

@@ -1,0 +1,494 @@
+// The Windows front end under test: the real window of the program, on this thread, with the
+// pieces from a fixed clock. Keys go through the same Handle() the message loop calls; the
+// timer's ticks are driven directly. Run as: win32_tests DPI [SEED PREFIX]
+//   DPI     the dpi the desktop is set to, which the window must follow
+//   SEED    what the clock says at every new game
+//   PREFIX  where to write both areas' surfaces (PREFIX-before-GameArea.rgb and so on) before
+//           and after Start, to compare with the Qt build's for the same seed
+// Prints each failed check and exits with the number of failures.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "look/Labels.h"
+#include "look/Layout.h"
+#include "look/UnitScale.h"
+#include "look/VirtualKeys.h"
+#include "look/WindowTexts.h"
+#include "rules/ModBlock.h"
+#include "rules/Random.h"
+#include "win32/Block1.h"
+#include "win32/Ids.h"
+#include "win32/Wide.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what, int line)
+{
+    if (!ok) {
+        std::printf("FAILED line %d: %s\n", line, what);
+        ++failures;
+    }
+}
+#define CHECK(condition) Check((condition), #condition, __LINE__)
+
+std::uint64_t seed = 1;
+
+std::uint64_t FixedClock()
+{
+    return seed;
+}
+
+void Pump()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// A key as the message loop gets it, through the window's own treatment of it.
+void Key(Block1& window, UINT type, WPARAM key, HWND target)
+{
+    MSG message{target, type, key, 1, GetTickCount(), {}};
+    window.Handle(message);
+}
+
+void Press(Block1& window, WPARAM key)
+{
+    Key(window, WM_KEYDOWN, key, GetFocus() ? GetFocus() : window.Area(false).Handle());
+}
+
+RECT InClient(HWND parent, HWND child)
+{
+    RECT box;
+    GetWindowRect(child, &box);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+bool Same(const RECT& box, const Rect& expected)
+{
+    return box.left == expected.left && box.top == expected.top && box.right == expected.Right()
+           && box.bottom == expected.Bottom();
+}
+
+// The caption of a menu item, UTF-16 compared with the UTF-8 we expect.
+bool ItemReads(HMENU menu, UINT item, UINT by, const char* expected)
+{
+    wchar_t text[64];
+    GetMenuStringW(menu, item, text, 64, by);
+    return std::wcscmp(text, Wide(expected)) == 0;
+}
+
+bool PauseEnabled(HWND window)
+{
+    const HMENU game = GetSubMenu(GetMenu(window), 0);
+    return (GetMenuState(game, Ids::kPause, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+bool PauseReads(HWND window, const char* caption)
+{
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%s\tF8", caption);
+    return ItemReads(GetSubMenu(GetMenu(window), 0), Ids::kPause, MF_BYCOMMAND, expected);
+}
+
+void CheckLayout(const Block1& window, int dpi, bool centred = true)
+{
+    CHECK(window.DpiNow() == dpi);
+    const UnitScale scale(dpi / 96.0);
+    RECT client;
+    GetClientRect(window.Window(), &client);
+    const Size size = scale.ToDevice(Layout::kClientSize);
+    CHECK(client.right == size.width && client.bottom == size.height);
+    CHECK(Same(InClient(window.Window(), window.Area(false).Handle()), scale.ToDevice(Layout::kGameArea)));
+    CHECK(Same(InClient(window.Window(), window.Area(true).Handle()), scale.ToDevice(Layout::kNextArea)));
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const RECT box = InClient(window.Window(), window.Labels().Handle(i));
+        const Rect expected = scale.ToDevice(kLabels[i].box);
+        if (kLabels[i].sizedToText)
+            CHECK(box.left == expected.left && box.top == expected.top && box.right <= expected.Right()
+                  && box.right > box.left);
+        else
+            CHECK(Same(box, expected));
+    }
+    // A fixed dialog frame, off the taskbar through its hidden owner.
+    const LONG_PTR style = GetWindowLongPtrW(window.Window(), GWL_STYLE);
+    CHECK((style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) == 0);
+    CHECK((style & WS_SYSMENU) != 0);
+    CHECK((GetWindowLongPtrW(window.Window(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW)) == 0);
+    CHECK(GetWindow(window.Window(), GW_OWNER) == window.Owner() && !IsWindowVisible(window.Owner()));
+    CHECK((GetWindowLongPtrW(window.Area(false).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    if (!centred)
+        return;
+    // Centred on the screen.
+    RECT outer;
+    GetWindowRect(window.Window(), &outer);
+    CHECK(outer.left == (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+    CHECK(outer.top == (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+}
+
+// The icon resource, at both sizes, as Windows reads it: the look layer's block, opaque.
+void CheckIcon(HINSTANCE instance)
+{
+    for (const int size : {16, 32}) {
+        const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(Ids::kIcon), IMAGE_ICON, size, size, 0));
+        CHECK(icon != nullptr);
+        if (!icon)
+            continue;
+        ICONINFO info{};
+        GetIconInfo(icon, &info);
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::uint32_t pixels[32 * 32] = {};
+        const HDC screen = GetDC(nullptr);
+        CHECK(GetDIBits(screen, info.hbmColor, 0, size, pixels, &format, DIB_RGB_COLORS) == size);
+        ReleaseDC(nullptr, screen);
+        CHECK((pixels[0] & 0xffffff) == 0x000000);                          // the black edge
+        const std::uint32_t face = pixels[(size / 2) * size + size / 2] & 0xffffff;
+        if (face != 0x0000ff)
+            std::printf("  the face at %d pixels is %06x\n", size, face);
+        CHECK(face == 0x0000ff);  // the blue face
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
+void CheckMenuBeforeStart(const Block1& window)
+{
+    const HMENU bar = GetMenu(window.Window());
+    CHECK(ItemReads(bar, 0, MF_BYPOSITION, WindowTexts::kGameMenu));
+    CHECK(ItemReads(bar, 1, MF_BYPOSITION, WindowTexts::kAbout));
+    const HMENU game = GetSubMenu(bar, 0);
+    CHECK(ItemReads(game, Ids::kStart, MF_BYCOMMAND, "开始\tF5"));
+    CHECK(ItemReads(game, Ids::kExit, MF_BYCOMMAND, "退出\tF9"));
+    CHECK(PauseReads(window.Window(), "暂停"));
+    CHECK(!PauseEnabled(window.Window()));
+    CHECK(!window.Timer().Enabled() && window.Timer().Interval() == 250);
+    CHECK(GetFocus() == window.Area(false).Handle());
+}
+
+// Each label says what the look layer gives it; the instructions' line breaks, and the spaces
+// that hang at a break, are the front end's.
+void CheckLabelTexts(const Block1& window)
+{
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        wchar_t shown[256];
+        GetWindowTextW(window.Labels().Handle(i), shown, 256);
+        const Wide expected(kLabels[i].text);
+        const wchar_t* a = shown;
+        const wchar_t* b = expected.Text();
+        bool same = true;
+        while (same && (*a || *b)) {
+            while (*a == L' ' || *a == L'\r' || *a == L'\n')
+                ++a;
+            while (*b == L' ')
+                ++b;
+            same = *a == *b;
+            if (*a)
+                ++a;
+            if (*b)
+                ++b;
+        }
+        if (!same)
+            std::printf("  label %s reads otherwise\n", kLabels[i].name);
+        CHECK(same);
+    }
+}
+
+// At 96 dpi, with the test prefix's 宋体, the instructions break where the Qt build breaks
+// them: before 请, after the opening quote's word, after the comma.
+void CheckInstructionLines(const Block1& window)
+{
+    wchar_t shown[256];
+    GetWindowTextW(window.Labels().Handle(1), shown, 256);
+    const wchar_t* expected = L"说明：\r\n请使用小键盘\r\n的“箭头”方向盘\r\n控制方块的移动，\r\n祝您玩得开心！";
+    if (std::wcscmp(shown, expected) != 0) {
+        char lines[512];
+        WideCharToMultiByte(CP_UTF8, 0, shown, -1, lines, sizeof lines, nullptr, nullptr);
+        std::printf("  the instructions read: %s\n", lines);
+    }
+    CHECK(std::wcscmp(shown, expected) == 0);
+}
+
+void CheckKeysBeforeStart(Block1& window)
+{
+    const int starts = window.Timer().Starts();
+    for (const WPARAM key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
+        Press(window, key);
+    CHECK(window.Timer().Starts() == starts && !window.Timer().Enabled() && window.Timer().Interval() == 250);
+}
+
+void CheckStart(Block1& window)
+{
+    Press(window, VK_F5);  // the accelerator
+    CHECK(window.GameState().Started());
+    CHECK(window.Timer().Enabled() && window.Timer().Interval() == 300);
+    CHECK(PauseEnabled(window.Window()) && PauseReads(window.Window(), "暂停"));
+    wchar_t text[32];
+    GetWindowTextW(window.Labels().Handle(5), text, 32);
+    CHECK(std::wcscmp(text, L"得分:0") == 0);
+    GetWindowTextW(window.Labels().Handle(3), text, 32);
+    CHECK(std::wcscmp(text, L"速度:0") == 0);
+    // A new game is news to a screen reader; whether Wine passes it on is its own affair.
+    CHECK(window.Voice().LastMessage().substr(0, 15) == "新游戏开始");
+    std::printf("new game message (%s): %.*s\n", window.Voice().Raised() ? "raised" : "not raised",
+                static_cast<int>(window.Voice().LastMessage().size()), window.Voice().LastMessage().data());
+}
+
+void CheckKeys(Block1& window)
+{
+    struct Case {
+        WPARAM key;
+        int column;  // the move it makes, if there is room
+        bool restarts;
+    };
+    // Each of Left, Right and Up restarts the interval; Shift does not matter.
+    for (const Case& c : {Case{VK_LEFT, -1, true}, Case{VK_RIGHT, +1, true}, Case{VK_UP, 0, true}}) {
+        const int x = window.GameState().ItemX;
+        const int starts = window.Timer().Starts();
+        Press(window, c.key);
+        CHECK(window.GameState().ItemX == x + c.column || c.key == VK_UP);
+        CHECK(window.Timer().Starts() == starts + 1 && window.Timer().Enabled());
+    }
+    // With Alt held an arrow is a system key to Windows, and acts all the same.
+    const int before = window.GameState().ItemX;
+    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(false).Handle());
+    CHECK(window.GameState().ItemX == before + 1);
+    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(false).Handle());
+    const int turn = window.GameState().ItemTurn;
+    Press(window, 'A');  // not an arrow
+    CHECK(window.GameState().ItemTurn == turn && window.Timer().Interval() == 300);
+    // Down: the fast drop until it is released on the well.
+    Press(window, VK_DOWN);
+    CHECK(window.Timer().Interval() == 10 && window.Timer().Enabled());
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(true).Handle());
+    CHECK(window.Timer().Interval() == 10);
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(false).Handle());
+    CHECK(window.Timer().Interval() == 300);
+    // Tab takes the focus to the preview and back; the keys still reach the game there.
+    Press(window, VK_TAB);
+    CHECK(GetFocus() == window.Area(true).Handle());
+    const int starts = window.Timer().Starts();
+    Press(window, VK_LEFT);
+    CHECK(window.Timer().Starts() == starts + 1);
+    Press(window, VK_TAB);
+    CHECK(GetFocus() == window.Area(false).Handle());
+}
+
+void CheckTicksAndPause(Block1& window)
+{
+    const int row = window.GameState().ItemY;
+    window.Tick();
+    CHECK(window.GameState().ItemY == row + 1 && window.Timer().Enabled());
+    Press(window, VK_F8);
+    CHECK(PauseReads(window.Window(), "继续") && !window.Timer().Enabled());
+    window.Tick();  // a tick that was due as it paused does nothing
+    CHECK(window.GameState().ItemY == row + 1);
+    Press(window, VK_F8);
+    CHECK(PauseReads(window.Window(), "暂停") && window.Timer().Enabled() && window.Timer().Interval() == 300);
+    // A key while paused sets the game running; the caption stays.
+    Press(window, VK_F8);
+    Press(window, VK_RIGHT);
+    CHECK(window.Timer().Enabled() && PauseReads(window.Window(), "继续"));
+    Press(window, VK_F8);
+    CHECK(PauseReads(window.Window(), "暂停"));
+}
+
+void CheckGameOver(Block1& window)
+{
+    for (int tick = 0; tick < 5000 && PauseEnabled(window.Window()); ++tick)
+        window.Tick();
+    CHECK(!PauseEnabled(window.Window()) && !window.Timer().Enabled());
+    Press(window, VK_F8);  // disabled: nothing
+    CHECK(!window.Timer().Enabled() && PauseReads(window.Window(), "暂停"));
+    Press(window, VK_F5);
+    CHECK(PauseEnabled(window.Window()) && window.Timer().Enabled() && window.GameState().Score == 0);
+}
+
+// The About box is modal: what the test sees of it, it sees from inside its loop.
+struct AboutSeen {
+    bool found = false;
+    wchar_t button[32] = {};
+    bool icon = false;
+    bool timerHeld = false;
+};
+
+AboutSeen* seen = nullptr;
+const Block1* aboutWindow = nullptr;
+
+LRESULT CALLBACK Observer(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_APP)
+        return DefWindowProcW(window, message, wParam, lParam);
+    const HWND box = FindWindowW(L"#32770", L"Morvek");
+    if (box) {
+        seen->found = true;
+        const HWND button = FindWindowExW(box, nullptr, L"Button", nullptr);
+        GetWindowTextW(button, seen->button, 32);
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                seen->icon = true;
+        seen->timerHeld = !aboutWindow->Timer().Enabled();
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+}
+
+void CheckAbout(Block1& window)
+{
+    WNDCLASSW type{};
+    type.lpfnWndProc = Observer;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.lpszClassName = L"AboutObserver";
+    RegisterClassW(&type);
+    const HWND observer = CreateWindowW(L"AboutObserver", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    AboutSeen about;
+    seen = &about;
+    aboutWindow = &window;
+    const bool running = window.Timer().Enabled();
+    PostMessageW(observer, WM_APP, 0, 0);
+    SendMessageW(window.Window(), WM_COMMAND, Ids::kAbout, 0);
+    CHECK(about.found);
+    CHECK(std::wcscmp(about.button, L"确定") == 0);
+    CHECK(about.icon);
+    CHECK(about.timerHeld);
+    CHECK(window.Timer().Enabled() == running);
+    DestroyWindow(observer);
+}
+
+// What the area shows on screen, read back through its window.
+bool ScreenShowsSurface(const DrawArea& area)
+{
+    UpdateWindow(area.Handle());
+    const ConstPixels surface = area.Surface();
+    const HDC source = GetDC(area.Handle());
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, surface.width, -surface.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP copy = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC memory = CreateCompatibleDC(source);
+    SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, surface.width, surface.height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    bool same = true;
+    const auto* shown = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < surface.height && same; ++y)
+        for (int x = 0; x < surface.width; ++x)
+            if ((shown[y * surface.width + x] & 0xffffff) != (surface.Row(y)[x] & 0xffffff)) {
+                std::printf("  %d,%d on screen %06x, drawn %06x\n", x, y, shown[y * surface.width + x] & 0xffffff,
+                            surface.Row(y)[x] & 0xffffff);
+                same = false;
+                break;
+            }
+    DeleteDC(memory);
+    DeleteObject(copy);
+    ReleaseDC(area.Handle(), source);
+    return same;
+}
+
+// A move to a monitor of another dpi: the window, its parts and its fonts follow, and the
+// device pictures are drawn anew from the records, which stay as they were.
+void CheckDpiChange(Block1& window, int from, int to)
+{
+    const ConstPixels record = window.Area(false).Record();
+    const std::uint32_t corner = record.Row(3)[3];
+    // The system suggests a place on the new monitor; the top left keeps all of it on screen.
+    RECT outer;
+    GetWindowRect(window.Window(), &outer);
+    OffsetRect(&outer, -outer.left, -outer.top);
+    SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&outer));
+    Pump();
+    CheckLayout(window, to, false);
+    CHECK(window.Area(false).Record().Row(3)[3] == corner);
+    for (const bool next : {false, true}) {
+        const DrawArea& area = window.Area(next);
+        const ConstPixels units = area.Record();
+        const ConstPixels shown = area.Surface();
+        const UnitScale scale(to / 96.0);
+        CHECK(shown.width == scale.ToDevice(units.width) && shown.height == scale.ToDevice(units.height));
+        // Every device pixel is the unit pixel it covers.
+        bool same = true;
+        for (int y = 0; y < units.height && same; ++y)
+            for (int x = 0; x < units.width && same; ++x)
+                same = scale.ToDevice(x) == scale.ToDevice(x + 1) || scale.ToDevice(y) == scale.ToDevice(y + 1)
+                       || shown.Row(scale.ToDevice(y))[scale.ToDevice(x)] == units.Row(y)[x];
+        CHECK(same);
+        CHECK(ScreenShowsSurface(area));
+    }
+    SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(from, from), reinterpret_cast<LPARAM>(&outer));
+    Pump();
+    CheckLayout(window, from, false);
+}
+
+// The record as 8-bit RGB, top row first, for comparing with the Qt build's.
+void WriteSurface(const char* prefix, const char* when, const char* name, const DrawArea& area)
+{
+    char path[MAX_PATH];
+    std::snprintf(path, sizeof path, "%s-%s-%s.rgb", prefix, when, name);
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) {
+        CHECK(file != nullptr);
+        return;
+    }
+    const ConstPixels record = area.Record();
+    for (int y = 0; y < record.height; ++y)
+        for (int x = 0; x < record.width; ++x) {
+            const std::uint32_t pixel = record.Row(y)[x];
+            const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                          static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)};
+            std::fwrite(rgb, 1, 3, file);
+        }
+    std::fclose(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    if (argc > 2)
+        seed = std::strtoull(argv[2], nullptr, 10);
+    const char* surfaces = argc > 3 ? argv[3] : nullptr;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    Block1::Register(instance);
+    ClockRandom random(FixedClock);
+    Block1 window(instance, random);
+    SetForegroundWindow(window.Window());
+    Pump();
+
+    CheckLayout(window, dpi);
+    CheckIcon(instance);
+    CheckMenuBeforeStart(window);
+    CheckLabelTexts(window);
+    if (dpi == 96)
+        CheckInstructionLines(window);
+    CheckKeysBeforeStart(window);
+    if (surfaces) {
+        WriteSurface(surfaces, "before", "GameArea", window.Area(false));
+        WriteSurface(surfaces, "before", "NextArea", window.Area(true));
+    }
+    CheckStart(window);
+    Pump();
+    CHECK(ScreenShowsSurface(window.Area(false)));
+    CHECK(ScreenShowsSurface(window.Area(true)));
+    if (surfaces) {
+        WriteSurface(surfaces, "after", "GameArea", window.Area(false));
+        WriteSurface(surfaces, "after", "NextArea", window.Area(true));
+    }
+    CheckDpiChange(window, dpi, dpi == 96 ? 144 : 96);
+    CheckKeys(window);
+    CheckTicksAndPause(window);
+    CheckAbout(window);
+    CheckGameOver(window);
+    std::printf("win32_tests at %d dpi: %d failed\n", dpi, failures);
+    return failures;
+}
