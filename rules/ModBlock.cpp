@@ -1,6 +1,12 @@
 #include "rules/ModBlock.h"
 
 namespace ModBlock {
+
+std::int16_t BlockColor = 0;
+std::int16_t ItemShape[2][kCells][kTurns][kKinds]{};
+int Speed = 0;
+std::int16_t StartLine = 0;
+
 namespace {
 
 struct Cell {
