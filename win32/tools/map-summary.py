@@ -77,6 +77,8 @@ def main():
                 name = dll.group(1) + ".dll imports"
             elif name.endswith(".ltrans.o"):
                 name = "the program"
+            elif name == "dll" and section == ".reloc":
+                name = "base relocations"  # the linker's own, for ASLR
             elif name == "resources.rc.res":
                 name = "icon and manifest"
             share[section][name] += int(item.group(1), 16)
