@@ -7,8 +7,6 @@ namespace SongFace {
 
 namespace {
 
-constexpr char kResource[] = ":/font/MorvekSong.ttf";
-
 void Register()
 {
     // Stored uncompressed, so the data is the executable's own pages and is not copied.

@@ -8,6 +8,7 @@
 namespace SongFace {
 
 inline constexpr char kFamily[] = "Morvek Song";
+inline constexpr char kResource[] = ":/font/MorvekSong.ttf";  // the face's file
 
 // The family, registered with the application's font database on first use.
 QString Family();

@@ -72,6 +72,18 @@ def drawn(character):
     return unicodedata.category(character) not in ("Cc", "Cf")
 
 
+def strike_characters(font, characters):
+    """The characters each bitmap strike has a glyph for, by its size in pixels per em."""
+    if "EBLC" not in font:
+        return {}
+    cmap = font.getBestCmap()
+    strikes = {}
+    for strike in font["EBLC"].strikes:
+        glyphs = {name for table in strike.indexSubTables for name in table.names}
+        strikes[strike.bitmapSizeTable.ppemY] = {c for c in characters if cmap.get(ord(c)) in glyphs}
+    return strikes
+
+
 def face_named(collection_path, family):
     for font in TTCollection(collection_path, lazy=False).fonts:
         if font["name"].getDebugName(1) == family:
@@ -119,6 +131,9 @@ def main():
     if missing:
         sys.exit(f"{args.face} has no glyph for: {' '.join(f'{c} (U+{ord(c):04X})' for c in missing)}")
 
+    # The window draws its texts from these where a size has one: the subset must keep them whole.
+    strikes = strike_characters(font, needed)
+
     options = subset.Options()
     # Keep the embedded bitmap strikes, which the default drops, and every layout feature.
     options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC", "EBSC")]
@@ -147,6 +162,11 @@ def main():
         sys.exit(f"the subset lost: {' '.join(lost)}")
     if "EBLC" not in font or "EBDT" not in font:
         sys.exit("the subset lost the embedded bitmaps")
+    kept_strikes = strike_characters(font, needed)
+    for ppem, characters in sorted(strikes.items()):
+        lost = sorted(characters - kept_strikes.get(ppem, set()))
+        if lost:
+            sys.exit(f"the subset's {ppem}-pixel strike lost: {' '.join(lost)}")
     font.save(args.output)
     with open(args.characters, "w", encoding="utf-8") as out:
         out.write("".join(sorted(needed)) + "\n")

@@ -17,6 +17,7 @@
 #include "look/Layout.h"
 #include "look/WindowTexts.h"
 #include "qt/AppIcon.h"
+#include "qt/CrispTexts.h"
 #include "qt/DrawArea.h"
 #include "qt/Fonts.h"
 #include "qt/LookTypes.h"
@@ -114,6 +115,7 @@ void Block1::BuildControls()
     }
     assert(Label2 && Label1 && LabStartLine && LabSpeed && Labline && Labscore && LabNext);
     LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
+    new CrispTexts(*client);
 
     announcement_ = new Announcement(client);
 }

@@ -16,6 +16,7 @@
 #include "look/Layout.h"
 #include "look/WindowTexts.h"
 #include "qt/AppIcon.h"
+#include "qt/CrispTexts.h"
 #include "qt/Fonts.h"
 #include "qt/LookTypes.h"
 #include "qt/SkipTaskbar.h"
@@ -44,6 +45,7 @@ public:
 
         for (const LabelLook& look : kLabels)
             Label(client, look);
+        new CrispTexts(*client);  // drawn from the face's strikes, as the game draws them
 
         Fonts::PutSongBehindDesktopFonts();  // the menus' Chinese in Song, as the game has it
         QMenu* game = menuBar()->addMenu(QString::fromUtf8(WindowTexts::kGameMenu));

@@ -1,6 +1,8 @@
-// The panel on whatever fonts the system has. ctest runs this once on the machine's own fonts,
-// where it keeps the pictures (MORVEK_PANEL_WRITE), and again under fontconfig setups of its
-// own (no font directories; only DejaVu), where it compares with them (MORVEK_PANEL_DIR).
+// The panel on whatever fonts the system has, however fontconfig renders them. ctest runs this
+// once on the machine's own setup, where it keeps the pictures (MORVEK_PANEL_WRITE), and again
+// under fontconfig setups of its own (no font directories, only DejaVu; antialiasing off, full
+// hinting with subpixel order, hinting off, no rules at all), where it compares with them
+// (MORVEK_PANEL_DIR).
 
 #include <QDir>
 #include <QRawFont>

@@ -1,12 +1,15 @@
-// The window at the device pixel ratio this process runs at: the same logical layout, and
-// surfaces kept in device pixels that stay sharp, seamless and alike from cell to cell.
+// The window at the device pixel ratio this process runs at: the same logical layout, surfaces
+// kept in device pixels that stay sharp, seamless and alike from cell to cell, and texts that
+// keep their line breaks.
 
 #include <QBackingStore>
+#include <QTextLayout>
 #include <QWindow>
 #include <vector>
 
 #include "tests/qt/DevicePixels.h"
 #include "tests/qt/SameImage.h"
+#include "tests/qt/TextPixels.h"
 #include "tests/qt/WindowFixture.h"
 
 namespace {
@@ -52,6 +55,23 @@ std::vector<ColourRun> Runs(const QImage& image, QPoint from, QPoint step, int c
             runs.push_back({pixel, 1});
     }
     return runs;
+}
+
+// The lines a word-wrapped label breaks its text into.
+std::vector<std::string> Lines(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines.push_back(label.text().mid(line.textStart(), line.textLength()).toStdString());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 bool operator==(const ColourRun& a, const ColourRun& b)
@@ -303,4 +323,29 @@ TEST_F(ScaleTest, EveryDevicePixelOfTheAreasIsPainted)
                 unpainted += stored->pixel(x, y) == kUnpainted;
         EXPECT_EQ(unpainted, 0) << "of " << device.width() << "x" << device.height();
     }
+}
+
+TEST_F(ScaleTest, TextsAreTheFacesPixelsAtOneAndAntialiasedElsewhereInTheirBoxesAndLines)
+{
+    // Where the device pixels are the layout's, the glyphs are the face's bitmap strikes, in
+    // two colours; elsewhere they are scaled outlines, smoothed.
+    for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const TextPixels pixels = PixelsOf(*label);
+        if (factor == 1) {
+            EXPECT_GT(pixels.text, 0);
+            EXPECT_EQ(pixels.between, 0);
+        } else {
+            // Thin strokes may cover no pixel whole: the credits at 1.25 have none in their colour.
+            EXPECT_GT(pixels.between, 0);
+        }
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        EXPECT_TRUE(label->contentsRect().contains(text))
+            << text.width() << "x" << text.height() << " in " << label->width() << "x" << label->height();
+    }
+    const std::vector<std::string> instructions = {
+        "说明：               ", "请使用小键盘", "的“箭头”方向盘", "控制方块的移动，", "祝您玩得开心！",
+    };
+    EXPECT_EQ(Lines(*Child<QLabel>("Label1")), instructions);
 }

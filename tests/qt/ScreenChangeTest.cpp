@@ -1,10 +1,12 @@
 // The window moved between screens of different device pixel ratios: each surface is drawn
-// again at the new ratio, exactly as if everything had been drawn there.
+// again at the new ratio, exactly as if everything had been drawn there, and the texts take
+// the face's bitmap strikes or its outlines as the ratio asks.
 
 #include <QApplication>
 #include <QScreen>
 
 #include "tests/qt/SameImage.h"
+#include "tests/qt/TextPixels.h"
 #include "tests/qt/WindowFixture.h"
 #include "look/Colours.h"
 #include "look/Drawing.h"
@@ -63,5 +65,27 @@ TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
         game.Rotate();
         game.Timer1_Timer();
         ExpectFreshDrawingOn(screen);
+    }
+}
+
+TEST_F(ScreenChangeTest, TextsFollowTheScreensPixelRatio)
+{
+    QScreen* one = ScreenNamed("one");
+    window.setScreen(one);
+    auto* score = Child<QLabel>("Labscore");
+    const QImage crisp = score->grab().toImage();
+    for (const char* name : {"two", "one", "one and a half", "one"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = ScreenNamed(name);
+        window.setScreen(screen);
+        ASSERT_EQ(window.screen(), screen);
+        const bool strikes = screen->devicePixelRatio() == 1;
+        for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_EQ(PixelsOf(*label).between == 0, strikes);
+        }
+        if (strikes) {
+            EXPECT_TRUE(SameImage(score->grab().toImage(), crisp));
+        }
     }
 }
