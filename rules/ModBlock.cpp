@@ -1,11 +1,18 @@
 #include "rules/ModBlock.h"
 
 namespace ModBlock {
+
+std::int16_t BlockColor = 0;
+std::int16_t ItemShape[2][kCells][kTurns][kKinds]{};
+int Speed = 0;
+std::int16_t StartLine = 0;
+
 namespace {
 
+// A byte each: every place lies within the first rows of the well.
 struct Cell {
-    std::int16_t column;
-    std::int16_t row;
+    std::int8_t column;
+    std::int8_t row;
 };
 
 // Every kind, turn by turn, cell by cell, as (column, row).

@@ -1,5 +1,6 @@
 // The few functions of the C and C++ run times that the compiler calls on its own, for the
-// program built without them. Each is the plain version; none is on a hot path.
+// program built without them. Each is the plain version; none is on a hot path. Each is kept
+// for the whole-program link, as the calls to them appear only once the code is generated.
 
 #include <cstddef>
 
@@ -12,21 +13,21 @@ __declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitC
 
 // The string instructions copy and fill whole boxes of pixels and stay clear of the compiler
 // turning a loop back into a call to the function itself.
-void* memset(void* target, int value, std::size_t count)
+[[gnu::externally_visible]] void* memset(void* target, int value, std::size_t count)
 {
     void* at = target;
     asm volatile("rep stosb" : "+D"(at), "+c"(count) : "a"(value) : "memory");
     return target;
 }
 
-void* memcpy(void* target, const void* source, std::size_t count)
+[[gnu::externally_visible]] void* memcpy(void* target, const void* source, std::size_t count)
 {
     void* to = target;
     asm volatile("rep movsb" : "+D"(to), "+S"(source), "+c"(count) : : "memory");
     return target;
 }
 
-void* memmove(void* target, const void* source, std::size_t count)
+[[gnu::externally_visible]] void* memmove(void* target, const void* source, std::size_t count)
 {
     auto* to = static_cast<unsigned char*>(target);
     const auto* from = static_cast<const unsigned char*>(source);
@@ -40,7 +41,7 @@ void* memmove(void* target, const void* source, std::size_t count)
     return target;
 }
 
-int memcmp(const void* left, const void* right, std::size_t count)
+[[gnu::externally_visible]] int memcmp(const void* left, const void* right, std::size_t count)
 {
     const auto* a = static_cast<const unsigned char*>(left);
     const auto* b = static_cast<const unsigned char*>(right);
@@ -50,7 +51,7 @@ int memcmp(const void* left, const void* right, std::size_t count)
     return 0;
 }
 
-std::size_t strlen(const char* text)
+[[gnu::externally_visible]] std::size_t strlen(const char* text)
 {
     std::size_t length = 0;
     while (text[length] != '\0')
@@ -58,7 +59,7 @@ std::size_t strlen(const char* text)
     return length;
 }
 
-double floor(double value)
+[[gnu::externally_visible]] double floor(double value)
 {
     // From 2^52 on every double is whole; NaN fails the test and comes back as it was.
     if (!(__builtin_fabs(value) < 0x1p52))
@@ -68,7 +69,7 @@ double floor(double value)
 }
 
 // A pure virtual function called during construction or destruction: a bug, and the end.
-void __cxa_pure_virtual()
+[[gnu::externally_visible]] void __cxa_pure_virtual()
 {
     ExitProcess(3);
 }

@@ -8,7 +8,8 @@
 #include "win32/Block1.h"
 #include "win32/WindowsClock.h"
 
-extern "C" void Start()
+// The linker enters here, outside what the whole-program link sees.
+extern "C" [[gnu::externally_visible]] void Start()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     Block1::Register(instance);

@@ -29,6 +29,16 @@ COLORREF ColourOf(Rgb colour)
 
 }  // namespace
 
+// Rescale measures a label for one or the other.
+constexpr bool WrappedOrSized()
+{
+    for (const LabelLook& look : kLabels)
+        if (look.wordWrap && look.sizedToText)
+            return false;
+    return true;
+}
+static_assert(WrappedOrSized());
+
 static_assert(kLabels[IndexOf(Label::Labscore)].text == kScorePrefix);
 static_assert(kLabels[IndexOf(Label::Labline)].text == kLinePrefix);
 static_assert(kLabels[IndexOf(Label::LabSpeed)].text == kSpeedPrefix);
@@ -74,25 +84,24 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
         const HFONT font = FontFor(look.points);
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         Rect box = scale.ToDevice(look.box);
-        if (look.wordWrap) {
+        if (look.wordWrap || look.sizedToText) {
+            // Measured in the label's own font.
             const HDC dc = GetDC(labels_[i]);
             const HGDIOBJ before = SelectObject(dc, font);
-            wchar_t lines[kWrappedCapacity];
-            WrapText(dc, Wide(look.text), box.width, lines, kWrappedCapacity);
+            const Wide text(look.text);
+            if (look.wordWrap) {
+                wchar_t lines[kWrappedCapacity];
+                WrapText(dc, text, box.width, lines, kWrappedCapacity);
+                SetWindowTextW(labels_[i], lines);
+            } else {
+                // As wide and high as the text, within its box.
+                RECT extent{0, 0, box.width, box.height};
+                DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+                box.width = extent.right < box.width ? extent.right : box.width;
+                box.height = extent.bottom;
+            }
             SelectObject(dc, before);
             ReleaseDC(labels_[i], dc);
-            SetWindowTextW(labels_[i], lines);
-        }
-        if (look.sizedToText) {
-            // As wide and high as the text, within its box.
-            const HDC dc = GetDC(labels_[i]);
-            const HGDIOBJ before = SelectObject(dc, font);
-            RECT text{0, 0, box.width, box.height};
-            DrawTextW(dc, Wide(look.text), -1, &text, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-            SelectObject(dc, before);
-            ReleaseDC(labels_[i], dc);
-            box.width = text.right < box.width ? text.right : box.width;
-            box.height = text.bottom;
         }
         SetWindowPos(labels_[i], nullptr, box.left, box.top, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(labels_[i], nullptr, TRUE);
