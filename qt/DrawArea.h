@@ -12,6 +12,8 @@
 #include "look/UnitScale.h"
 
 class DrawArea : public QFrame, public Canvas {
+    Q_OBJECT  // the tests and benchmarks find the areas by class and name
+
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
     DrawArea(const Rect& box, Rgb background, QWidget* parent);

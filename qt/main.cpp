@@ -4,6 +4,8 @@
 
 #include "qt/Block1.h"
 #include "qt/DisplayCheck.h"
+#include "qt/RuntimeDirStandIn.h"
+#include "qt/Utf8Ctype.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +14,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", NoDisplayLine);
         return 1;
     }
+    // Both before Qt reads the environment, so that starting prints nothing and makes nothing.
+    ChooseUtf8Ctype();
+    RuntimeDirStandIn runtimeDir;
     QApplication application(argc, argv);
+    runtimeDir.Release();
     display.Close();
     // Wayland shells find the icon and the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvek"));

@@ -2,11 +2,14 @@
 // program built without them. Each is the plain version; none is on a hot path. Each is kept
 // for the whole-program link, as the calls to them appear only once the code is generated.
 
-#include <windows.h>
-
 #include <cstddef>
 
 extern "C" {
+
+// Of kernel32, declared here rather than through <windows.h>: that brings the compiler's
+// intrinsics headers, whose _mm_malloc needs the hosted malloc this freestanding file lacks
+// (mingw-w64 of Debian 13 stops there).
+__declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitCode);
 
 // The string instructions copy and fill whole boxes of pixels and stay clear of the compiler
 // turning a loop back into a call to the function itself.

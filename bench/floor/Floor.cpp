@@ -21,6 +21,7 @@
 #include "qt/LookTypes.h"
 #include "qt/SkipTaskbar.h"
 #include "qt/Utf8.h"
+#include "qt/Utf8Ctype.h"
 #include "rules/Texts.h"
 
 namespace {
@@ -102,6 +103,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // As the game starts: quiet, and on the same locale.
+    ChooseUtf8Ctype();
     QApplication application(argc, argv);
     FloorWindow window;
     window.show();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "qt/Utf8Ctype.h"
+
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
         return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseUtf8Ctype();
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

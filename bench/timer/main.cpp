@@ -11,6 +11,7 @@
 #include "bench/timer/BareTimer.h"
 #include "bench/timer/ObservedWindow.h"
 #include "bench/timer/TickRecorder.h"
+#include "qt/Utf8Ctype.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseUtf8Ctype();
     QApplication application(argc, argv);
 
     QEventLoop gameSlowLoop, gameFastLoop, bareSlowLoop, bareFastLoop;

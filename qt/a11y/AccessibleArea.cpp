@@ -10,10 +10,10 @@ namespace {
 
 QAccessibleInterface* ForArea(const QString& className, QObject* object)
 {
-    // DrawArea has no meta-object of its own, so Qt asks about it as a QFrame.
-    if (className != QLatin1String("QFrame"))
+    // Qt asks with the object's own class first, then with each base class in turn.
+    if (className != QLatin1String(DrawArea::staticMetaObject.className()))
         return nullptr;
-    auto* area = dynamic_cast<DrawArea*>(object);
+    auto* area = qobject_cast<DrawArea*>(object);
     return area ? new QAccessibleWidget(area, QAccessible::Canvas) : nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "tests/rules/ScriptedRandom.h"
 #include "qt/Block1.h"
 #include "qt/DrawArea.h"
+#include "qt/Utf8Ctype.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    ChooseUtf8Ctype();
     ScriptClock application(argc, argv);
     ScriptedRandom random;
     Block1 window(random);

@@ -1,6 +1,6 @@
 # Builds the .deb with CPack into a scratch directory and checks its control fields, its files,
 # and, unpacked, the AppStream metadata and the desktop entry.
-# -D BUILD_DIR=... -D SCRATCH=... -D EXPECTED=Expected.cmake -D CPACK=... -D DPKG_DEB=... -D APPSTREAMCLI=...
+# -D BUILD_DIR=... -D SCRATCH=... -D EXPECTED=Expected.cmake -D CPACK=... -D DPKG_DEB=... -D APPSTREAM_CHECK=packaging/appstream-check
 # -D READELF=...
 include(${EXPECTED})
 include(${CMAKE_CURRENT_LIST_DIR}/FileList.cmake)
@@ -32,11 +32,12 @@ while(exact_fields)
   endif()
 endwhile()
 
-# The explicit ones, and the Qt libraries that only dpkg-shlibdeps adds.
+# The explicit ones, and the Qt libraries that only dpkg-shlibdeps adds (Debian 13 names Qt Core
+# libqt6core6t64, after the 64-bit time_t transition).
 run("dpkg-deb --field Depends" ${DPKG_DEB} --field ${debs} Depends)
 string(STRIP "${output}" depends)
 string(REPLACE ", " ";" depends_list "${depends}")
-foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6( |$)" "^libc6( |$)")
+foreach(want "^qt6-qpa-plugins$" "^libqt6widgets6( |$)" "^libqt6gui6( |$)" "^libqt6core6(t64)?( |$)" "^libc6( |$)")
   set(matches ${depends_list})
   list(FILTER matches INCLUDE REGEX "${want}")
   if(NOT matches)
@@ -66,7 +67,7 @@ endif()
 # validate-tree reads the metainfo and checks that its launchable desktop entry is there.
 set(root ${SCRATCH}/root)
 run("dpkg-deb --extract" ${DPKG_DEB} --extract ${debs} ${root})
-run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net --strict --explain ${root})
+run("appstream-check --tree" ${APPSTREAM_CHECK} --tree ${root})
 message(STATUS "${output}")
 
 # The strip leaves the compilers' version strings; the install rule takes them out.

@@ -8,13 +8,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/qt/ScopedEnvironment.h"
 
 namespace {
 
@@ -28,34 +28,9 @@ const std::vector<std::string> Variables = {
     "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
 
 // Sets exactly the given variables of the list above, unsets the others, and puts all back.
-class Environment {
+class Environment : public ScopedEnvironment {
 public:
-    explicit Environment(const std::map<std::string, std::string>& values)
-    {
-        for (const auto& name : Variables) {
-            const char* old = std::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-            const auto it = values.find(name);
-            if (it == values.end())
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), it->second.c_str(), 1);
-        }
-    }
-    ~Environment()
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    explicit Environment(const std::map<std::string, std::string>& values) : ScopedEnvironment(Variables, values) {}
 };
 
 // A runtime directory with a listening Wayland-like socket, and a plain file beside it.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <string>
+
 #include "tests/qt/SameImage.h"
 #include "tests/qt/TextPixels.h"
 #include "tests/qt/WindowFixture.h"
@@ -24,6 +26,15 @@ protected:
         }
         ADD_FAILURE() << "no screen " << name;
         return QApplication::primaryScreen();
+    }
+
+    // Qt 6.8's offscreen platform keeps a shown window at ratio 1 on every screen (6.4's gives
+    // it the screen's): there a move cannot be watched, and X11 or Wayland is needed.
+    bool RatioFollows(QScreen* screen) const { return window.devicePixelRatio() == screen->devicePixelRatio(); }
+    std::string RatioStaysBehind(QScreen* screen) const
+    {
+        return "the offscreen platform keeps the window at ratio " + std::to_string(window.devicePixelRatio())
+            + " on a screen of ratio " + std::to_string(screen->devicePixelRatio());
     }
 
     // Both areas as a fresh drawing of the game would leave them on screen.
@@ -60,6 +71,8 @@ TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
         QScreen* screen = ScreenNamed(name);
         window.setScreen(screen);
         ASSERT_EQ(window.screen(), screen);
+        if (!RatioFollows(screen))
+            GTEST_SKIP() << RatioStaysBehind(screen);
         ExpectFreshDrawingOn(screen);
         // Drawing goes on at the new ratio.
         game.Rotate();
@@ -79,6 +92,8 @@ TEST_F(ScreenChangeTest, TextsFollowTheScreensPixelRatio)
         QScreen* screen = ScreenNamed(name);
         window.setScreen(screen);
         ASSERT_EQ(window.screen(), screen);
+        if (!RatioFollows(screen))
+            GTEST_SKIP() << RatioStaysBehind(screen);
         const bool strikes = screen->devicePixelRatio() == 1;
         for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
             SCOPED_TRACE(label->objectName().toStdString());

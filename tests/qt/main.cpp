@@ -5,11 +5,17 @@
 
 #include <memory>
 
+#include "qt/Utf8Ctype.h"
+
 namespace {
 
 class QtEnvironment : public testing::Environment {
 public:
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override
+    {
+        ChooseUtf8Ctype();
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     void TearDown() override { application_.reset(); }
 
 private:
