@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "look/Announcer.h"
-#include "look/Intervals.h"
+#include "look/Steering.h"
 #include "qt/Block1.h"
 #include "qt/DrawArea.h"
 #include "qt/VirtualKeys.h"
@@ -26,37 +26,12 @@ bool Block1::eventFilter(QObject* watched, QEvent* event)
 
 void Block1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
-    // Before the first game the well has no walls and there is no piece to steer.
-    if (!game.Started())
-        return;
-    switch (KeyCode) {
-    case VirtualKeys::kLeft:
-        Timer1.SetEnabled(false);
-        game.MoveLeft();
-        Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kRight:
-        Timer1.SetEnabled(false);
-        game.MoveRight();
-        Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kUp:
-        Timer1.SetEnabled(false);
-        game.Rotate();
-        Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kDown:
-        Timer1.SetInterval(Intervals::kFastDropInterval);
-        break;
-    default:
-        break;
-    }
     // A move or a turn changes the columns the well's description gives.
-    announcer_->Flush();
+    if (Steering::KeyDown(game, *this, KeyCode))
+        announcer_->Flush();
 }
 
 void Block1::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
-    if (game.Started() && KeyCode == VirtualKeys::kDown)
-        Timer1.SetInterval(game.DropInterval());
+    Steering::KeyUp(game, *this, KeyCode);
 }
