@@ -1,7 +1,8 @@
 #include "qt/CrispTexts.h"
 
-#include <QEvent>
 #include <QLabel>
+
+#include "qt/PixelRatioEvents.h"
 
 CrispTexts::CrispTexts(QWidget& panel)
     : QObject(&panel)
@@ -21,17 +22,8 @@ QFont CrispTexts::AtPixelRatio(QFont font, qreal ratio)
 
 bool CrispTexts::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::ScreenChangeInternal:  // the window went to another screen
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
+    if (MayChangePixelRatio(*event))
         FollowPixelRatio();
-        break;
-    default:
-        break;
-    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include "look/Boxes.h"
 #include "look/Layout.h"
 #include "qt/LookTypes.h"
+#include "qt/PixelRatioEvents.h"
 
 namespace {
 
@@ -115,14 +116,9 @@ QImage DrawArea::Enlarged(const QImage& units) const
 
 bool DrawArea::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::ScreenChangeInternal:  // the window went to another screen
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
+    if (MayChangePixelRatio(*event))
         FollowPixelRatio();
-        break;
+    switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
         BuildFrame();
