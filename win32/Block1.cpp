@@ -66,8 +66,8 @@ Block1::Block1(HINSTANCE instance, Random& random)
     , game(*this, random)
     , Timer1(Intervals::kTimer1Interval)
     // Created in tab order: the well first, so it has the focus when the window opens.
-    , GameArea(window_, Ids::kGameArea, Layout::kGameArea, Colours::kAreaBack)
-    , NextArea(window_, Ids::kNextArea, Layout::kNextArea, Colours::kAreaBack)
+    , GameArea(instance, window_, Ids::kGameArea, Layout::kGameArea, Colours::kAreaBack)
+    , NextArea(instance, window_, Ids::kNextArea, Layout::kNextArea, Colours::kAreaBack)
     , labels_(window_, ColourOf(Colours::kWindowBack))
     , focused_(GameArea.Handle())
     , announcer_(game, voice_)
@@ -128,8 +128,10 @@ void Block1::Form_Unload()
 int Block1::Run()
 {
     for (;;) {
+        // Without a timer (none could be made) the wait is for messages alone: a null handle
+        // would fail the wait at once, and the loop would spin.
         const HANDLE timer = Timer1.Handle();
-        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        const DWORD woke = MsgWaitForMultipleObjectsEx(timer ? 1 : 0, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_OBJECT_0) {
             Tick();
             continue;

@@ -39,12 +39,12 @@ void DrawArea::Register(HINSTANCE instance)
     RegisterClassExW(&type);
 }
 
-DrawArea::DrawArea(HWND parent, int id, const Rect& box, Rgb background)
+DrawArea::DrawArea(HINSTANCE instance, HWND parent, int id, const Rect& box, Rgb background)
     : box_(box)
     , background_(PixelOf(background))
 {
     window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClass, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     memory_ = CreateCompatibleDC(nullptr);
     const Rect surface = Layout::SurfaceOf(box);

@@ -17,7 +17,8 @@ public:
     static void Register(HINSTANCE instance);
 
     // box: the outer rectangle, border included, in 96 dpi pixels of the parent's client area.
-    DrawArea(HWND parent, int id, const Rect& box, Rgb background);
+    // instance: the one Register was given, by which the window finds its class.
+    DrawArea(HINSTANCE instance, HWND parent, int id, const Rect& box, Rgb background);
 
     HWND Handle() const { return window_; }
     // Places the area for a new scale and draws the device picture anew from the record.

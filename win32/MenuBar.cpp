@@ -14,15 +14,29 @@ constexpr auto kStartItem = JoinedText(WindowTexts::kStart, "\tF5");
 constexpr auto kExitItem = JoinedText(WindowTexts::kExit, "\tF9");
 constexpr char kPauseShortcut[] = "\tF8";
 
+// The Pause item's caption and its shortcut, as the W functions take it.
+Wide PauseItem(std::string_view text)
+{
+    char caption[32];
+    std::size_t size = 0;
+    for (const char c : text)
+        if (size < sizeof caption - sizeof kPauseShortcut)
+            caption[size++] = c;
+    for (const char c : kPauseShortcut)
+        caption[size++] = c;
+    return Wide(std::string_view(caption, size - 1));
+}
+
 }  // namespace
 
 MenuBar::MenuBar()
     : bar_(CreateMenu())
     , game_(CreatePopupMenu())
 {
+    // Each item with its caption from the start: one appended without text is a separator,
+    // and a later caption does not make it a command again.
     AppendMenuW(game_, MF_STRING, Ids::kStart, Wide(kStartItem.data()));
-    AppendMenuW(game_, MF_STRING | MF_GRAYED, Ids::kPause, nullptr);
-    SetPauseCaption(kPauseCaption);
+    AppendMenuW(game_, MF_STRING | MF_GRAYED, Ids::kPause, PauseItem(kPauseCaption));
     AppendMenuW(game_, MF_STRING, Ids::kExit, Wide(kExitItem.data()));
     AppendMenuW(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(game_), Wide(WindowTexts::kGameMenu));
     AppendMenuW(bar_, MF_STRING, Ids::kAbout, Wide(WindowTexts::kAbout));
@@ -37,17 +51,11 @@ MenuBar::MenuBar()
 
 void MenuBar::SetPauseCaption(std::string_view text)
 {
-    char caption[32];
-    std::size_t size = 0;
-    for (const char c : text)
-        if (size < sizeof caption - sizeof kPauseShortcut)
-            caption[size++] = c;
-    for (const char c : kPauseShortcut)
-        caption[size++] = c;
+    // The caption only: the item stays a text command with its state.
+    const Wide wide = PauseItem(text);
     MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_STRING;
-    const Wide wide(std::string_view(caption, size - 1));
     item.dwTypeData = const_cast<wchar_t*>(wide.Text());
     SetMenuItemInfoW(game_, Ids::kPause, FALSE, &item);
 }

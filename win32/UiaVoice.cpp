@@ -23,11 +23,13 @@ bool UiaVoice::Bind()
 {
     if (!bound_) {
         bound_ = true;
-        const HMODULE core = LoadLibraryW(L"uiautomationcore");
+        // From the system directory only, never a same-named file beside the program. The flag
+        // needs Windows 8 (or 7 with KB2533623); the notifications need Windows 10 anyway.
+        const HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         raise_ = Find<Raise>(core, "UiaRaiseNotificationEvent");
         hostOf_ = Find<HostOf>(core, "UiaHostProviderFromHwnd");
         return_ = Find<Return>(core, "UiaReturnRawElementProvider");
-        const HMODULE automation = LoadLibraryW(L"oleaut32");
+        const HMODULE automation = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         allocate_ = Find<Allocate>(automation, "SysAllocString");
         free_ = Find<Free>(automation, "SysFreeString");
     }

@@ -87,6 +87,54 @@ bool ItemReads(HMENU menu, UINT item, UINT by, const char* expected)
     return std::wcscmp(text, Wide(expected)) == 0;
 }
 
+// One item of the game menu as the menu draws it, read by its place: a text command (a
+// separator keeps its identifier and state, and shows none of it), its caption and shortcut
+// after the tab, and whether it is greyed.
+struct ItemSeen {
+    UINT id;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+};
+
+void CheckGameMenu(HWND window, const ItemSeen (&expected)[3], int line)
+{
+    const HMENU game = GetSubMenu(GetMenu(window), 0);
+    const bool rows = GetMenuItemCount(game) == 3;
+    Check(rows, "the game menu has three items", line);
+    for (int at = 0; rows && at < 3; ++at) {
+        const ItemSeen& want = expected[at];
+        wchar_t text[64] = {};
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = 64;
+        const bool read = GetMenuItemInfoW(game, at, TRUE, &item) != 0;
+        char wanted[64];
+        std::snprintf(wanted, sizeof wanted, "%s\t%s", want.caption, want.shortcut);
+        const bool ok = read && item.wID == want.id && (item.fType & (MFT_SEPARATOR | MFT_BITMAP | MFT_OWNERDRAW)) == 0
+                        && std::wcscmp(text, Wide(wanted)) == 0 && ((item.fState & MFS_GRAYED) == 0) == want.enabled;
+        if (!ok) {
+            char shown[128];
+            WideCharToMultiByte(CP_UTF8, 0, text, -1, shown, sizeof shown, nullptr, nullptr);
+            std::printf("  item %d: id %u, type %#x, state %#x, text \"%s\"; expected id %u, \"%s\", %s\n", at,
+                        item.wID, item.fType, item.fState, shown, want.id, wanted, want.enabled ? "enabled" : "greyed");
+        }
+        Check(ok, "a game menu item as drawn", line);
+    }
+}
+
+// The game menu for the Pause item's caption and state; 开始 and 退出 never change.
+void CheckMenuFor(HWND window, const char* pause, bool pauseEnabled, int line)
+{
+    const ItemSeen expected[3] = {{Ids::kStart, "开始", "F5", true},
+                                  {Ids::kPause, pause, "F8", pauseEnabled},
+                                  {Ids::kExit, "退出", "F9", true}};
+    CheckGameMenu(window, expected, line);
+}
+#define CHECK_MENU(window, pause, enabled) CheckMenuFor((window), (pause), (enabled), __LINE__)
+
 bool PauseEnabled(HWND window)
 {
     const HMENU game = GetSubMenu(GetMenu(window), 0);
@@ -170,8 +218,7 @@ void CheckMenuBeforeStart(const Block1& window)
     const HMENU game = GetSubMenu(bar, 0);
     CHECK(ItemReads(game, Ids::kStart, MF_BYCOMMAND, "开始\tF5"));
     CHECK(ItemReads(game, Ids::kExit, MF_BYCOMMAND, "退出\tF9"));
-    CHECK(PauseReads(window.Window(), "暂停"));
-    CHECK(!PauseEnabled(window.Window()));
+    CHECK_MENU(window.Window(), "暂停", false);
     CHECK(!window.Timer().Enabled() && window.Timer().Interval() == 250);
     CHECK(GetFocus() == window.Area(false).Handle());
 }
@@ -232,7 +279,7 @@ void CheckStart(Block1& window)
     Press(window, VK_F5);  // the accelerator
     CHECK(window.GameState().Started());
     CHECK(window.Timer().Enabled() && window.Timer().Interval() == 300);
-    CHECK(PauseEnabled(window.Window()) && PauseReads(window.Window(), "暂停"));
+    CHECK_MENU(window.Window(), "暂停", true);
     wchar_t text[32];
     GetWindowTextW(window.Labels().Handle(5), text, 32);
     CHECK(std::wcscmp(text, L"得分:0") == 0);
@@ -291,6 +338,7 @@ void CheckTicksAndPause(Block1& window)
     CHECK(window.GameState().ItemY == row + 1 && window.Timer().Enabled());
     Press(window, VK_F8);
     CHECK(PauseReads(window.Window(), "继续") && !window.Timer().Enabled());
+    CHECK_MENU(window.Window(), "继续", true);
     window.Tick();  // a tick that was due as it paused does nothing
     CHECK(window.GameState().ItemY == row + 1);
     Press(window, VK_F8);
@@ -308,6 +356,7 @@ void CheckGameOver(Block1& window)
     for (int tick = 0; tick < 5000 && PauseEnabled(window.Window()); ++tick)
         window.Tick();
     CHECK(!PauseEnabled(window.Window()) && !window.Timer().Enabled());
+    CHECK_MENU(window.Window(), "暂停", false);
     Press(window, VK_F8);  // disabled: nothing
     CHECK(!window.Timer().Enabled() && PauseReads(window.Window(), "暂停"));
     Press(window, VK_F5);
