@@ -28,13 +28,16 @@ protected:
         return QApplication::primaryScreen();
     }
 
-    // Qt 6.8's offscreen platform keeps a shown window at ratio 1 on every screen (6.4's gives
-    // it the screen's): there a move cannot be watched, and X11 or Wayland is needed.
     bool RatioFollows(QScreen* screen) const { return window.devicePixelRatio() == screen->devicePixelRatio(); }
+    // Qt 6.8's offscreen platform keeps a shown window at ratio 1 on every screen (6.4's gives
+    // it the screen's): there a move cannot be watched, and the X11 run has to show it. On any
+    // other platform a window left at its old ratio is a fault.
+    static bool Offscreen() { return QGuiApplication::platformName() == QStringLiteral("offscreen"); }
     std::string RatioStaysBehind(QScreen* screen) const
     {
-        return "the offscreen platform keeps the window at ratio " + std::to_string(window.devicePixelRatio())
-            + " on a screen of ratio " + std::to_string(screen->devicePixelRatio());
+        return "the window stays at ratio " + std::to_string(window.devicePixelRatio()) + " on a screen of ratio "
+            + std::to_string(screen->devicePixelRatio()) + " (platform "
+            + QGuiApplication::platformName().toStdString() + ")";
     }
 
     // Both areas as a fresh drawing of the game would leave them on screen.
@@ -71,8 +74,11 @@ TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
         QScreen* screen = ScreenNamed(name);
         window.setScreen(screen);
         ASSERT_EQ(window.screen(), screen);
-        if (!RatioFollows(screen))
-            GTEST_SKIP() << RatioStaysBehind(screen);
+        if (!RatioFollows(screen)) {
+            if (Offscreen())
+                GTEST_SKIP() << RatioStaysBehind(screen);
+            FAIL() << RatioStaysBehind(screen);
+        }
         ExpectFreshDrawingOn(screen);
         // Drawing goes on at the new ratio.
         game.Rotate();
@@ -92,8 +98,11 @@ TEST_F(ScreenChangeTest, TextsFollowTheScreensPixelRatio)
         QScreen* screen = ScreenNamed(name);
         window.setScreen(screen);
         ASSERT_EQ(window.screen(), screen);
-        if (!RatioFollows(screen))
-            GTEST_SKIP() << RatioStaysBehind(screen);
+        if (!RatioFollows(screen)) {
+            if (Offscreen())
+                GTEST_SKIP() << RatioStaysBehind(screen);
+            FAIL() << RatioStaysBehind(screen);
+        }
         const bool strikes = screen->devicePixelRatio() == 1;
         for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
             SCOPED_TRACE(label->objectName().toStdString());
