@@ -45,3 +45,17 @@ constexpr Rect Intersect(const Rect& a, const Rect& b)
         return {};
     return {left, top, right - left, bottom - top};
 }
+
+// The smallest rectangle holding both; an empty one adds nothing.
+constexpr Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.Empty())
+        return b.Empty() ? Rect{} : b;
+    if (b.Empty())
+        return a;
+    const int left = a.left < b.left ? a.left : b.left;
+    const int top = a.top < b.top ? a.top : b.top;
+    const int right = a.Right() > b.Right() ? a.Right() : b.Right();
+    const int bottom = a.Bottom() > b.Bottom() ? a.Bottom() : b.Bottom();
+    return {left, top, right - left, bottom - top};
+}

@@ -17,9 +17,4 @@ inline constexpr std::int16_t kF5 = 116;
 inline constexpr std::int16_t kF8 = 119;
 inline constexpr std::int16_t kF9 = 120;
 
-// Modifier bits of the Shift argument.
-inline constexpr std::int16_t kShiftBit = 1;
-inline constexpr std::int16_t kCtrlBit = 2;
-inline constexpr std::int16_t kAltBit = 4;
-
 }  // namespace VirtualKeys

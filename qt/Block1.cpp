@@ -1,33 +1,39 @@
 #include "qt/Block1.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
-#include <cassert>
-#include <string_view>
 #include <utility>
 
+#include "form/LabelIndex.h"
 #include "look/AccessibleNames.h"
-#include "look/Announcer.h"
 #include "look/Colours.h"
-#include "look/Drawing.h"
-#include "look/Intervals.h"
-#include "look/Labels.h"
 #include "look/Layout.h"
 #include "look/WindowTexts.h"
+#include "qt/AboutBox.h"
 #include "qt/AppIcon.h"
 #include "qt/CrispTexts.h"
 #include "qt/DrawArea.h"
 #include "qt/Fonts.h"
+#include "qt/KeyCodes.h"
 #include "qt/LookTypes.h"
 #include "qt/SkipTaskbar.h"
+#include "qt/SystemClock.h"
 #include "qt/Utf8.h"
+#include "qt/WrappedLabel.h"
 #include "qt/a11y/AccessibleArea.h"
-#include "qt/a11y/AccessibleVoice.h"
+#include "qt/a11y/AccessibleMenuItem.h"
 #include "qt/a11y/Announcement.h"
 #include "qt/a11y/ScreenOrder.h"
-#include "rules/ModBlock.h"
+#include "rules/Random.h"
 
 namespace {
 
@@ -52,9 +58,12 @@ Block1::Block1(Random& random)
 
 Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     : ownRandom_(std::move(ownRandom))
-    , game(*this, ownRandom_ ? *ownRandom_ : *random)
-    , Timer1(Intervals::kTimer1Interval, [this] { Timer1_Timer(); })
+    , form_(*this, voice_, ownRandom_ ? *ownRandom_ : *random)
 {
+    clock_.setTimerType(Qt::PreciseTimer);
+    clock_.setSingleShot(true);
+    connect(&clock_, &QTimer::timeout, this, [this] { Tick(); });
+
     setWindowTitle(QString::fromUtf8(WindowTexts::kCaption));
     setWindowIcon(AppIcon::Icon());
     // A fixed dialog frame: a close button, nothing to minimize or maximize.
@@ -65,15 +74,13 @@ Block1::Block1(std::unique_ptr<Random> ownRandom, Random* random)
     setPalette(colours);
 
     BuildControls();
-    voice_ = std::make_unique<AccessibleVoice>(*GameArea, *NextArea, *announcement_);
-    announcer_ = std::make_unique<Announcer>(game, *voice_);
+    voice_.Attach(*GameArea, *NextArea, *announcement_);
     Fonts::PutSongBehindDesktopFonts();
-    BuildActions();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
-    Form_Load();
+    form_.Form_Load();
 }
 
 Block1::~Block1() = default;
@@ -89,10 +96,10 @@ void Block1::BuildControls()
 
     AccessibleArea::Install();
     // Created in tab order: the well first, so it has the focus when the window opens.
-    GameArea = new DrawArea(Layout::kGameArea, Colours::kAreaBack, client);
+    GameArea = new DrawArea(form_.Area(DrawingArea::GameArea), Layout::kGameArea, client);
     GameArea->setObjectName(QStringLiteral("GameArea"));
     GameArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kGameArea));
-    NextArea = new DrawArea(Layout::kNextArea, Colours::kAreaBack, client);
+    NextArea = new DrawArea(form_.Area(DrawingArea::NextArea), Layout::kNextArea, client);
     NextArea->setObjectName(QStringLiteral("NextArea"));
     NextArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kNextArea));
     for (DrawArea* area : {GameArea, NextArea}) {
@@ -103,18 +110,9 @@ void Block1::BuildControls()
     setTabOrder(GameArea, NextArea);
     GameArea->setFocus();
 
-    const std::pair<std::string_view, QLabel**> members[] = {
-        {"Label2", &Label2},     {"Label1", &Label1},     {"LabStartLine", &LabStartLine}, {"LabSpeed", &LabSpeed},
-        {"Labline", &Labline}, {"Labscore", &Labscore}, {"LabNext", &LabNext},
-    };
-    for (const LabelLook& look : kLabels) {
-        QLabel* label = AddLabel(look);
-        for (const auto& [name, member] : members)
-            if (name == look.name)
-                *member = label;
-    }
-    assert(Label2 && Label1 && LabStartLine && LabSpeed && Labline && Labscore && LabNext);
-    LabNext->setBuddy(NextArea);  // the preview's label for assistive technology
+    for (std::size_t i = 0; i < kLabels.size(); ++i)
+        labels_[i] = AddLabel(kLabels[i]);
+    labels_[LabelIndex("LabNext")]->setBuddy(NextArea);  // the preview's label for assistive technology
     new CrispTexts(*client);
 
     announcement_ = new Announcement(client);
@@ -122,7 +120,8 @@ void Block1::BuildControls()
 
 QLabel* Block1::AddLabel(const LabelLook& look)
 {
-    auto* label = new QLabel(FromUtf8(look.text), centralWidget());
+    QLabel* label = look.wordWrap ? new WrappedLabel(look, centralWidget()) : new QLabel(centralWidget());
+    label->setText(FromUtf8(look.text));
     label->setObjectName(QString::fromUtf8(look.name));
     // Plain text keeps runs of spaces; without a background of its own a label is transparent.
     label->setTextFormat(Qt::PlainText);
@@ -132,8 +131,6 @@ QLabel* Block1::AddLabel(const LabelLook& look)
     // The rest keep the client area's font.
     if (look.points != Fonts::kWindowPoints)
         label->setFont(Fonts::Song(look.points));
-    if (look.wordWrap)
-        label->setWordWrap(true);
     if (look.ownColour)
         SetTextColour(*label, look.colour);
     if (look.sizedToText)
@@ -141,13 +138,26 @@ QLabel* Block1::AddLabel(const LabelLook& look)
     return label;
 }
 
-void Block1::Form_Load()
+void Block1::BuildMenus()
 {
-    ModBlock::Speed = 0;
-    ModBlock::StartLine = 0;
-    ModBlock::BlockColor = Colours::kBlockFace;
-    CentreOnScreen();
-    ModBlock::InitItemShape();
+    AccessibleMenuItem::Install();
+    QMenu* game = menuBar()->addMenu(QString::fromUtf8(WindowTexts::kGameMenu));
+    game->setObjectName(QString::fromUtf8(kGameMenuName));
+    for (const MenuCommand& entry : kMenu) {
+        auto* action = new QAction(FromUtf8(entry.caption), this);
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (entry.key != 0)
+            action->setShortcut(QKeySequence(KeyCodes::QtKeyOf(entry.key)));
+        action->setEnabled(entry.enabledAtStart);
+        const Command command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { form_.Choose(command); });
+        // A command of its own goes on the menu bar, which turns its "&A" into Alt+A.
+        if (entry.inGameMenu)
+            game->addAction(action);
+        else
+            menuBar()->addAction(action);
+        commands_[static_cast<std::size_t>(command)] = action;
+    }
 }
 
 void Block1::CentreOnScreen()
@@ -184,65 +194,65 @@ void Block1::moveEvent(QMoveEvent* event)
     KeepCentred();
 }
 
-// Screen
-
-void Block1::DrawFrame()
+bool Block1::eventFilter(QObject* watched, QEvent* event)
 {
-    Drawing::DrawFrame(*GameArea);
-}
-
-void Block1::DrawBack()
-{
-    Drawing::DrawBack(*GameArea, game);
-}
-
-void Block1::ShowItem()
-{
-    Drawing::ShowItem(*GameArea, game);
-}
-
-void Block1::ClearItem()
-{
-    Drawing::ClearItem(*GameArea, game);
-}
-
-void Block1::ShowNextItem()
-{
-    Drawing::ShowNextItem(*NextArea, game);
-    announcer_->NextItemShown();
-}
-
-void Block1::SetLabel(Label label, std::string_view text)
-{
-    QLabel* target = nullptr;
-    switch (label) {
-    case Label::Labscore: target = Labscore; break;
-    case Label::Labline: target = Labline; break;
-    case Label::LabSpeed: target = LabSpeed; break;
-    case Label::LabStartLine: target = LabStartLine; break;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Auto-repeated presses count: holding an arrow keeps moving the piece.
+        form_.Form_KeyDown(KeyCodes::VirtualKeyOf(key->key()), 0);
+    } else if (event->type() == QEvent::KeyRelease && watched == GameArea) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // X11 sends a release before every repeated press; only the real release ends a fast drop.
+        if (!key->isAutoRepeat())
+            form_.GameArea_KeyUp(KeyCodes::VirtualKeyOf(key->key()), 0);
     }
-    if (target)
-        target->setText(FromUtf8(text));
-    announcer_->LabelSet(label);
+    // The area still gets the key, so Tab moves the focus on.
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void Block1::SetTimerInterval(int milliseconds)
+void Block1::closeEvent(QCloseEvent* event)
 {
-    Timer1.SetInterval(milliseconds);
+    form_.Form_Unload();
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
-void Block1::SetTimerEnabled(bool enabled)
+// Platform
+
+void Block1::ShowArea(DrawingArea area, const Rect& units)
 {
-    Timer1.SetEnabled(enabled);
+    (area == DrawingArea::GameArea ? GameArea : NextArea)->Show(units);
 }
 
-void Block1::SetPauseCaption(std::string_view text)
+void Block1::SetLabelText(std::size_t index, std::string_view text)
 {
-    GamePause->setText(FromUtf8(text));
+    labels_[index]->setText(FromUtf8(text));
 }
 
-void Block1::SetPauseEnabled(bool enabled)
+void Block1::SetCommandCaption(Command command, std::string_view caption)
 {
-    GamePause->setEnabled(enabled);
-    announcer_->PauseEnabled(enabled);
+    commands_[static_cast<std::size_t>(command)]->setText(FromUtf8(caption));
+}
+
+void Block1::SetCommandEnabled(Command command, bool enabled)
+{
+    commands_[static_cast<std::size_t>(command)]->setEnabled(enabled);
+}
+
+void Block1::ShowAboutBox()
+{
+    const auto box = AboutBox::Make(this);
+    RunAboutBox(*box);
+    // Not every window manager hands the focus back when the box goes.
+    activateWindow();
+}
+
+void Block1::RunAboutBox(QMessageBox& box)
+{
+    box.exec();
+}
+
+void Block1::EndProgram()
+{
+    QCoreApplication::exit(0);
 }

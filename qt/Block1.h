@@ -1,47 +1,56 @@
 #pragma once
-// The program's one window. It owns the game and the drop timer and is the game's screen:
-// the rules draw, write the labels and drive the timer and the Pause command through it.
+// The program's one window on Linux, the platform under the form: it implements
+//  - the window: a fixed dialog frame, centred, off the taskbar, following its screen's ratio;
+//  - the drawing areas (image-backed, DrawArea), the labels (QLabel, the wrapped one drawing
+//    the form's lines, WrappedLabel) and the menu bar with its shortcuts, from the form's
+//    tables, in the program's own Song face (Fonts, CrispTexts);
+//  - the drop timer: a single-shot QTimer;
+//  - the key preview, as an event filter on both areas;
+//  - the About box (AboutBox), the end of the program, and AT-SPI's view of it all (a11y/);
+// and hands every event to the form's handler of its name.
 
 #include <QMainWindow>
-#include <cstdint>
+#include <QTimer>
 #include <memory>
 
-#include "rules/Game.h"
-#include "rules/Random.h"
-#include "rules/Screen.h"
-#include "qt/DropTimer.h"
+#include "form/Form.h"
+#include "form/Platform.h"
+#include "look/Labels.h"
+#include "qt/a11y/AccessibleVoice.h"
 
-class AccessibleVoice;
 class Announcement;
-class Announcer;
 class DrawArea;
 class QAction;
 class QLabel;
-class QMenu;
 class QMessageBox;
+class Random;
 struct LabelLook;
 
-class Block1 : public QMainWindow, public Screen {
+class Block1 : public QMainWindow, public Platform {
 public:
     Block1();
     // Games draw their random numbers from random, which must outlive the window.
     explicit Block1(Random& random);
     ~Block1() override;
 
-    Game& GameState() { return game; }
-    DropTimer& Timer() { return Timer1; }
+    Form& TheForm() { return form_; }
+    Game& GameState() { return form_.GameState(); }
+    const DropTimer& Timer() const { return form_.Timer(); }
+    // The drop timer's clock went off; tests call it instead of waiting.
+    void Tick() { form_.TimerFired(); }
+    // Milliseconds to the clock's next tick, -1 when it is not armed.
+    int TimerRemaining() const { return clock_.remainingTime(); }
 
-    // Screen
-    void DrawFrame() override;
-    void DrawBack() override;
-    void ShowItem() override;
-    void ClearItem() override;
-    void ShowNextItem() override;
-    void SetLabel(Label label, std::string_view text) override;
-    void SetTimerInterval(int milliseconds) override;
-    void SetTimerEnabled(bool enabled) override;
-    void SetPauseCaption(std::string_view text) override;
-    void SetPauseEnabled(bool enabled) override;
+    // Platform
+    void ShowArea(DrawingArea area, const Rect& units) override;
+    void SetLabelText(std::size_t index, std::string_view text) override;
+    void SetCommandCaption(Command command, std::string_view caption) override;
+    void SetCommandEnabled(Command command, bool enabled) override;
+    void ArmTimer(int milliseconds) override { clock_.start(milliseconds); }
+    void DisarmTimer() override { clock_.stop(); }
+    void CentreOnScreen() override;
+    void ShowAboutBox() override;
+    void EndProgram() override;
 
 protected:
     // Shows the About box until it is closed; tests look at the box instead.
@@ -57,44 +66,19 @@ private:
 
     void BuildControls();
     QLabel* AddLabel(const LabelLook& look);
-    void BuildActions();
     void BuildMenus();
-    void CentreOnScreen();
     void KeepCentred();
-
-    void Form_Load();
-    void Form_Unload();
-    void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
-    void GameArea_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
-    void Timer1_Timer();
-    void start_Click();
-    void GamePause_Click();
-    void qui_Click();
-    void abo_Click();
 
     QSize centredFor_;  // the outer size the window was last centred for
 
     std::unique_ptr<Random> ownRandom_;
-    Game game;
-    DropTimer Timer1;
+    AccessibleVoice voice_;
+    Form form_;
+    QTimer clock_;
 
     DrawArea* GameArea = nullptr;
     DrawArea* NextArea = nullptr;
-    QLabel* Labscore = nullptr;
-    QLabel* Labline = nullptr;
-    QLabel* LabSpeed = nullptr;
-    QLabel* LabStartLine = nullptr;
-    QLabel* LabNext = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-
-    QMenu* GameMenu = nullptr;  // the "Game" menu; the name alone would hide the class
-    QAction* start = nullptr;
-    QAction* GamePause = nullptr;
-    QAction* qui = nullptr;
-    QAction* abo = nullptr;
-
+    QLabel* labels_[kLabels.size()]{};
+    QAction* commands_[kMenu.size()]{};
     Announcement* announcement_ = nullptr;
-    std::unique_ptr<AccessibleVoice> voice_;
-    std::unique_ptr<Announcer> announcer_;  // what a screen reader hears
 };

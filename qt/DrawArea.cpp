@@ -23,15 +23,16 @@ QPoint NearestPixel(const QPointF& device)
 
 }  // namespace
 
-DrawArea::DrawArea(const Rect& box, Rgb background, QWidget* parent)
+DrawArea::DrawArea(AreaRecord& record, const Rect& box, QWidget* parent)
     : QFrame(parent)
+    , record_(record)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(Layout::kAreaBorder);
     setGeometry(ToQRect(box));
     setFixedSize(ToQSize(box.Extent()));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(background));
+    colours.setColor(QPalette::Window, ToQColor(record.Background()));
     setPalette(colours);
     // Border and surface cover every pixel; the size never changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,44 +40,16 @@ DrawArea::DrawArea(const Rect& box, Rgb background, QWidget* parent)
 
     // The format of an opaque window's backing store, so a repaint copies without converting.
     units_ = QImage(contentsRect().size(), QImage::Format_RGB32);
-    units_.fill(ToQRgb(background));
+    record_.Attach(PixelsOf(units_));
     FollowPixelRatio();
 }
 
-void DrawArea::FilledBox(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    const Rect box = BoxBetween(x1, y1, x2, y2);
-    Paint(box, PixelOf(colour));
-    Touched(box);
-}
-
-void DrawArea::BoxOutline(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    // Edge by edge in units, so each edge is one unit wide whatever the ratio.
-    const Rect box = BoxBetween(x1, y1, x2, y2);
-    for (const Rect& edge : Boxes::Edges(box))
-        Paint(edge, PixelOf(colour));
-    Touched(box);
-}
-
-void DrawArea::Paint(const Rect& unitBox, std::uint32_t pixel)
-{
-    Boxes::Fill(PixelsOf(units_), unitBox, pixel);
-    // The one place where area units become image pixels.
-    if (!device_.isNull())
-        Boxes::Fill(PixelsOf(device_), scale_.ToDevice(unitBox), pixel);
-}
-
-void DrawArea::Touched(const Rect& unitBox)
+void DrawArea::Show(const Rect& units)
 {
     const QRect contents = contentsRect();
-    const QRect dirty = ToQRect(unitBox).adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
-                            .translated(contents.topLeft())
-                        & contents;
-    if (pending_.contains(dirty))
-        return;
-    pending_ |= dirty;
-    update(pending_);
+    update(ToQRect(units).adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
+               .translated(contents.topLeft())
+           & contents);
 }
 
 void DrawArea::FollowPixelRatio()
@@ -85,7 +58,12 @@ void DrawArea::FollowPixelRatio()
     if (ratio == scale_.Ratio())
         return;
     scale_ = UnitScale(ratio);
-    device_ = scale_.IsIdentity() ? QImage() : Enlarged(units_);
+    device_ = QImage();
+    if (!scale_.IsIdentity()) {
+        device_ = QImage(ToQSize(scale_.ToDevice(FromQSize(units_.size()))), units_.format());
+        device_.setDevicePixelRatio(ratio);
+    }
+    record_.Rescale(scale_, device_.isNull() ? Pixels{} : PixelsOf(device_));
     BuildFrame();
     update();
 }
@@ -132,7 +110,6 @@ bool DrawArea::event(QEvent* event)
 
 void DrawArea::paintEvent(QPaintEvent* event)
 {
-    pending_ = QRect();
     // Not every platform tells of a new ratio; a repaint always follows one.
     FollowPixelRatio();
     QPainter painter(this);

@@ -1,26 +1,26 @@
 #pragma once
-// A drawing area: a sunken panel whose surface keeps everything drawn on it in an image, so
-// a repaint only copies pixels back and never asks the game.
+// A drawing area: a sunken panel that shows its form record's picture from images, so a
+// repaint only copies pixels back and never asks the game. The record, and the device picture
+// at a ratio other than 1, live in the images.
 
 #include <QFrame>
 #include <QImage>
 #include <QRgb>
 #include <cstdint>
 
-#include "look/Canvas.h"
+#include "form/AreaRecord.h"
 #include "look/Geometry.h"
 #include "look/UnitScale.h"
 
-class DrawArea : public QFrame, public Canvas {
+class DrawArea : public QFrame {
     Q_OBJECT  // the tests and benchmarks find the areas by class and name
 
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
-    DrawArea(const Rect& box, Rgb background, QWidget* parent);
+    DrawArea(AreaRecord& record, const Rect& box, QWidget* parent);
 
-    // Canvas: both in the area's units, far corner included.
-    void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override;
+    // Asks for the repaint of what changed, in units.
+    void Show(const Rect& units);
 
     // The surface in device pixels, with the area's device pixel ratio; at a ratio of 1 one
     // unit is one pixel.
@@ -31,19 +31,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Paint(const Rect& unitBox, std::uint32_t pixel);
-    void Touched(const Rect& unitBox);
     void FollowPixelRatio();
     void BuildFrame();
     QImage Enlarged(const QImage& units) const;
 
-    // What was drawn, one pixel per unit: the record the surface is rebuilt from when the ratio
-    // changes. At a ratio of 1 it is the surface itself and device_ stays empty.
+    AreaRecord& record_;
+    // The record's memory, one pixel per unit: the record the surface is rebuilt from when the
+    // ratio changes. At a ratio of 1 it is the surface itself and device_ stays empty.
     QImage units_;
     QImage device_;
-    // Everything drawn since the last paint, in widget coordinates: one update per growth
-    // instead of one per box.
-    QRect pending_;
     // The sunken border, drawn at one pixel per unit and enlarged like the surface, so that it
     // scales with the window; empty at a ratio of 1, where the style draws it straight.
     QImage frame_;

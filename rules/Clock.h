@@ -5,6 +5,3 @@
 #include <cstdint>
 
 using Clock = std::uint64_t (*)();
-
-// The standard library's wall clock; front ends that do not want its run time pass their own.
-std::uint64_t SystemClock();

@@ -1,5 +1,6 @@
 #pragma once
-// Everything the rules touch on screen. The window implements it with Qt; tests record it.
+// Everything the rules touch on screen. The form implements it for every front end; the rules'
+// tests record it.
 
 #include <string_view>
 

@@ -1,15 +1,9 @@
 #include "win32/Block1.h"
 
 #include "look/Colours.h"
-#include "look/Drawing.h"
-#include "look/Intervals.h"
 #include "look/Layout.h"
-#include "look/Steering.h"
-#include "look/VirtualKeys.h"
-#include "look/WindowTexts.h"
-#include "rules/ModBlock.h"
-#include "rules/Texts.h"
 #include "win32/AboutBox.h"
+#include "win32/ColourRef.h"
 #include "win32/Dpi.h"
 #include "win32/Ids.h"
 #include "win32/Wide.h"
@@ -24,11 +18,6 @@ static_assert(Ids::kAreaFocused == WM_APP);
 // Polls the drop timer while a menu or a move runs a modal loop of its own.
 constexpr UINT_PTR kModalPoll = 1;
 
-COLORREF ColourOf(Rgb colour)
-{
-    return RGB(colour.red, colour.green, colour.blue);
-}
-
 HWND MakeOwner(HINSTANCE instance)
 {
     // Never shown; owning the main window keeps it off the taskbar without the tool window's
@@ -36,10 +25,10 @@ HWND MakeOwner(HINSTANCE instance)
     return CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
-HWND MakeMain(HINSTANCE instance, HWND owner, HMENU menu)
+HWND MakeMain(HINSTANCE instance, HWND owner)
 {
     return CreateWindowExW(kExStyle, kClass, Wide(WindowTexts::kCaption), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           Layout::kClientSize.width, Layout::kClientSize.height, owner, menu, instance, nullptr);
+                           Layout::kClientSize.width, Layout::kClientSize.height, owner, nullptr, instance, nullptr);
 }
 
 }  // namespace
@@ -57,20 +46,18 @@ void Block1::Register(HINSTANCE instance)
     type.hbrBackground = CreateSolidBrush(ColourOf(Colours::kWindowBack));
     type.lpszClassName = kClass;
     RegisterClassExW(&type);
-    DrawArea::Register(instance);
+    AreaWindow::Register(instance);
 }
 
 Block1::Block1(HINSTANCE instance, Random& random)
     : owner_(MakeOwner(instance))
-    , window_(MakeMain(instance, owner_, nullptr))
-    , game(*this, random)
-    , Timer1(Intervals::kTimer1Interval)
+    , window_(MakeMain(instance, owner_))
+    , form_(*this, voice_, random)
     // Created in tab order: the well first, so it has the focus when the window opens.
-    , GameArea(instance, window_, Ids::kGameArea, Layout::kGameArea, Colours::kAreaBack)
-    , NextArea(instance, window_, Ids::kNextArea, Layout::kNextArea, Colours::kAreaBack)
-    , labels_(window_, ColourOf(Colours::kWindowBack))
+    , GameArea(instance, window_, Ids::kGameArea, Layout::kGameArea, form_.Area(DrawingArea::GameArea))
+    , NextArea(instance, window_, Ids::kNextArea, Layout::kNextArea, form_.Area(DrawingArea::NextArea))
+    , labels_(window_)
     , focused_(GameArea.Handle())
-    , announcer_(game, voice_)
 {
     voice_.Attach(window_);
     SetMenu(window_, menu_.Bar());
@@ -79,7 +66,7 @@ Block1::Block1(HINSTANCE instance, Random& random)
     ImmAssociateContextEx(NextArea.Handle(), nullptr, 0);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     Rescale(Dpi::OfWindow(window_));
-    Form_Load();
+    form_.Form_Load();
     ShowWindow(window_, SW_SHOW);
     SetFocus(GameArea.Handle());
 }
@@ -112,27 +99,14 @@ void Block1::CentreOnScreen()
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Block1::Form_Load()
-{
-    ModBlock::Speed = 0;
-    ModBlock::StartLine = 0;
-    ModBlock::BlockColor = Colours::kBlockFace;
-    CentreOnScreen();
-    ModBlock::InitItemShape();
-}
-
-void Block1::Form_Unload()
-{
-}
-
 int Block1::Run()
 {
     for (;;) {
         // Without a timer (none could be made) the wait is for messages alone: a null handle
         // would fail the wait at once, and the loop would spin.
-        const HANDLE timer = Timer1.Handle();
+        const HANDLE timer = clock_.Handle();
         const DWORD woke = MsgWaitForMultipleObjectsEx(timer ? 1 : 0, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woke == WAIT_OBJECT_0) {
+        if (timer && woke == WAIT_OBJECT_0) {
             Tick();
             continue;
         }
@@ -140,12 +114,12 @@ int Block1::Run()
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT)
                 return static_cast<int>(message.wParam);
-            Handle(message);
+            Dispatch(message);
         }
     }
 }
 
-void Block1::Handle(MSG& message)
+void Block1::Dispatch(MSG& message)
 {
     // The window's key preview: every key press, whichever area has the focus, with Alt held
     // too (a system key to Windows).
@@ -155,36 +129,14 @@ void Block1::Handle(MSG& message)
             SetFocus(focused_ == GameArea.Handle() ? NextArea.Handle() : GameArea.Handle());
             return;
         }
-        std::int16_t shift = 0;
-        if (GetKeyState(VK_SHIFT) < 0)
-            shift |= VirtualKeys::kShiftBit;
-        if (GetKeyState(VK_CONTROL) < 0)
-            shift |= VirtualKeys::kCtrlBit;
-        if (message.message == WM_SYSKEYDOWN)
-            shift |= VirtualKeys::kAltBit;
-        Form_KeyDown(static_cast<std::int16_t>(message.wParam), shift);
+        form_.Form_KeyDown(static_cast<std::int16_t>(message.wParam), 0);
     } else if (message.message == WM_KEYUP && message.hwnd == GameArea.Handle()) {
-        GameArea_KeyUp(static_cast<std::int16_t>(message.wParam), 0);
+        form_.GameArea_KeyUp(static_cast<std::int16_t>(message.wParam), 0);
     }
     if (!TranslateAcceleratorW(window_, menu_.Accelerators(), &message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    Repaint();
-}
-
-void Block1::Tick()
-{
-    if (Timer1.Due())
-        Timer1_Timer();
-    Repaint();
-}
-
-void Block1::Repaint()
-{
-    // What the handler drew is repainted once it is done.
-    GameArea.Flush();
-    NextArea.Flush();
 }
 
 LRESULT CALLBACK Block1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -199,12 +151,9 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case Ids::kStart: start_Click(); return 0;
-        case Ids::kPause: GamePause_Click(); return 0;
-        case Ids::kExit: qui_Click(); return 0;
-        case Ids::kAbout: abo_Click(); return 0;
-        default: break;
+        if (const int id = LOWORD(wParam); id >= Ids::kFirstCommand && id < Ids::kFirstCommand + int(kMenu.size())) {
+            form_.Choose(kMenu[id - Ids::kFirstCommand].command);
+            return 0;
         }
         break;
     case WM_GETOBJECT: {
@@ -215,6 +164,9 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CTLCOLORSTATIC:
         return labels_.Colour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+    case WM_DRAWITEM:
+        labels_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     case Ids::kAreaFocused:
         focused_ = reinterpret_cast<HWND>(lParam);
         return 0;
@@ -231,7 +183,7 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         KillTimer(window_, kModalPoll);
         return 0;
     case WM_TIMER:
-        if (wParam == kModalPoll && WaitForSingleObject(Timer1.Handle(), 0) == WAIT_OBJECT_0)
+        if (wParam == kModalPoll && WaitForSingleObject(clock_.Handle(), 0) == WAIT_OBJECT_0)
             Tick();
         return 0;
     case WM_DPICHANGED: {
@@ -242,7 +194,7 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        Form_Unload();
+        form_.Form_Unload();
         ExitProcess(0);
     default:
         break;
@@ -250,110 +202,34 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void Block1::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
+// Platform
+
+void Block1::ShowArea(DrawingArea area, const Rect& units)
 {
-    // A move or a turn changes the columns the well's description gives.
-    if (Steering::KeyDown(game, *this, KeyCode))
-        announcer_.Flush();
+    (area == DrawingArea::GameArea ? GameArea : NextArea).Show(units);
 }
 
-void Block1::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
+void Block1::SetLabelText(std::size_t index, std::string_view text)
 {
-    Steering::KeyUp(game, *this, KeyCode);
+    labels_.SetText(index, text);
 }
 
-void Block1::Timer1_Timer()
+void Block1::SetCommandCaption(Command command, std::string_view caption)
 {
-    game.Timer1_Timer();
-    announcer_.Flush();
+    menu_.SetCaption(command, caption);
 }
 
-void Block1::start_Click()
+void Block1::SetCommandEnabled(Command command, bool enabled)
 {
-    game.start_Click();
-    announcer_.Flush();
+    menu_.SetEnabled(command, enabled);
 }
 
-void Block1::GamePause_Click()
+void Block1::ShowAboutBox()
 {
-    if (paused_) {
-        SetPauseCaption(kPauseCaption);
-        Timer1.SetEnabled(true);
-        announcer_.PauseToggled(false);
-    } else {
-        SetPauseCaption(kContinueCaption);
-        Timer1.SetEnabled(false);
-        announcer_.PauseToggled(true);
-    }
-    announcer_.Flush();
+    AboutBox::Show(window_);
 }
 
-void Block1::qui_Click()
+void Block1::EndProgram()
 {
     ExitProcess(0);
-}
-
-void Block1::abo_Click()
-{
-    // The game holds still under the box and goes on as it was.
-    const bool running = Timer1.Enabled();
-    Timer1.SetEnabled(false);
-    AboutBox::Show(window_);
-    Timer1.SetEnabled(running);
-}
-
-// Screen
-
-void Block1::DrawFrame()
-{
-    Drawing::DrawFrame(GameArea);
-}
-
-void Block1::DrawBack()
-{
-    Drawing::DrawBack(GameArea, game);
-}
-
-void Block1::ShowItem()
-{
-    Drawing::ShowItem(GameArea, game);
-}
-
-void Block1::ClearItem()
-{
-    Drawing::ClearItem(GameArea, game);
-}
-
-void Block1::ShowNextItem()
-{
-    Drawing::ShowNextItem(NextArea, game);
-    announcer_.NextItemShown();
-}
-
-void Block1::SetLabel(Label label, std::string_view text)
-{
-    labels_.SetText(label, text);
-    announcer_.LabelSet(label);
-}
-
-void Block1::SetTimerInterval(int milliseconds)
-{
-    Timer1.SetInterval(milliseconds);
-}
-
-void Block1::SetTimerEnabled(bool enabled)
-{
-    Timer1.SetEnabled(enabled);
-}
-
-void Block1::SetPauseCaption(std::string_view text)
-{
-    paused_ = text == kContinueCaption;
-    menu_.SetPauseCaption(text);
-}
-
-void Block1::SetPauseEnabled(bool enabled)
-{
-    menu_.SetPauseEnabled(enabled);
-    announcer_.PauseEnabled(enabled);
 }

@@ -1,25 +1,27 @@
 #pragma once
-// The program's one window on Windows. It owns the game and the drop timer and is the game's
-// screen: the rules draw, write the labels and drive the timer and the Pause command through
-// it. Its message loop waits on the timer beside the messages and sees every key press first.
+// The program's one window on Windows, the platform under the form: it implements
+//  - the window: a fixed dialog frame, centred, off the taskbar, following the monitor's dpi;
+//  - the drawing areas (DIB sections, AreaWindow), the labels (static controls, StaticLabels)
+//    and the menu bar with its accelerators (MenuBar), from the form's tables;
+//  - the drop timer: a waitable timer the message loop waits on beside the messages;
+//  - the key preview and Tab between the two areas, in the message loop;
+//  - the About box (AboutBox), the end of the program, and UI Automation's notifications
+//    (UiaVoice);
+// and hands every event to the form's handler of its name.
 
 #include <windows.h>
 
-#include <cstdint>
-
-#include "look/Announcer.h"
-#include "look/Voice.h"
-#include "rules/Game.h"
-#include "rules/Screen.h"
-#include "win32/DrawArea.h"
-#include "win32/DropTimer.h"
+#include "form/Form.h"
+#include "form/Platform.h"
+#include "win32/AreaWindow.h"
 #include "win32/MenuBar.h"
 #include "win32/StaticLabels.h"
 #include "win32/UiaVoice.h"
+#include "win32/WaitableClock.h"
 
 class Random;
 
-class Block1 final : public Screen {
+class Block1 final : public Platform {
 public:
     // Registers the window classes; once per process, before the first Block1.
     static void Register(HINSTANCE instance);
@@ -31,60 +33,45 @@ public:
     int Run();
     // One message as the loop treats it: the key preview, Tab and the accelerators, then the
     // window it is for.
-    void Handle(MSG& message);
+    void Dispatch(MSG& message);
+    // The waitable timer went off.
+    void Tick() { form_.TimerFired(); }
 
     HWND Window() const { return window_; }
     HWND Owner() const { return owner_; }
-    const Game& GameState() const { return game; }
-    const DropTimer& Timer() const { return Timer1; }
-    const DrawArea& Area(bool next) const { return next ? NextArea : GameArea; }
+    Form& TheForm() { return form_; }
+    const Form& TheForm() const { return form_; }
+    const AreaWindow& Area(DrawingArea area) const { return area == DrawingArea::GameArea ? GameArea : NextArea; }
     const StaticLabels& Labels() const { return labels_; }
     const UiaVoice& Voice() const { return voice_; }
+    const WaitableClock& Clock() const { return clock_; }
     int DpiNow() const { return dpi_; }
-    // What the timer does when it goes off.
-    void Tick();
-    // Asks for the repaint of what the handlers drew; Handle and Tick do it at their end.
-    void Repaint();
 
-    // Screen
-    void DrawFrame() override;
-    void DrawBack() override;
-    void ShowItem() override;
-    void ClearItem() override;
-    void ShowNextItem() override;
-    void SetLabel(Label label, std::string_view text) override;
-    void SetTimerInterval(int milliseconds) override;
-    void SetTimerEnabled(bool enabled) override;
-    void SetPauseCaption(std::string_view text) override;
-    void SetPauseEnabled(bool enabled) override;
+    // Platform
+    void ShowArea(DrawingArea area, const Rect& units) override;
+    void SetLabelText(std::size_t index, std::string_view text) override;
+    void SetCommandCaption(Command command, std::string_view caption) override;
+    void SetCommandEnabled(Command command, bool enabled) override;
+    void ArmTimer(int milliseconds) override { clock_.Arm(milliseconds); }
+    void DisarmTimer() override { clock_.Disarm(); }
+    void CentreOnScreen() override;
+    void ShowAboutBox() override;
+    void EndProgram() override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void Rescale(int dpi);
-    void CentreOnScreen();
-
-    void Form_Load();
-    void Form_Unload();
-    void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
-    void GameArea_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
-    void Timer1_Timer();
-    void start_Click();
-    void GamePause_Click();
-    void qui_Click();
-    void abo_Click();
 
     HWND owner_;  // hidden: an owned window has no taskbar button
     HWND window_;
     int dpi_ = 0;
-    Game game;
-    DropTimer Timer1;
+    WaitableClock clock_;
+    UiaVoice voice_;
+    Form form_;
     MenuBar menu_;
-    DrawArea GameArea;
-    DrawArea NextArea;
+    AreaWindow GameArea;
+    AreaWindow NextArea;
     StaticLabels labels_;
     HWND focused_;  // the area that had the focus last
-    bool paused_ = false;  // the Pause item reads 继续
-    UiaVoice voice_;
-    Announcer announcer_;
 };

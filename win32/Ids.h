@@ -3,11 +3,8 @@
 
 namespace Ids {
 
-// Menu commands.
-inline constexpr int kStart = 1;
-inline constexpr int kPause = 2;
-inline constexpr int kExit = 3;
-inline constexpr int kAbout = 4;
+// Menu commands: the first, then the rest in the order of the form's menu table.
+inline constexpr int kFirstCommand = 1;
 
 // Controls: the drawing areas, then the labels in the order of the form.
 inline constexpr int kGameArea = 10;

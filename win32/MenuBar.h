@@ -1,10 +1,12 @@
 #pragma once
-// The menu bar: 游戏(&G) with 开始, 暂停 and 退出, the command 关於(&A) beside it, and the
-// accelerator table for F5, F8 and F9.
+// The menu bar from the form's menu table: 游戏(&G) with its commands, the commands of their
+// own beside it, and the accelerator table for their shortcuts.
 
 #include <windows.h>
 
 #include <string_view>
+
+#include "form/Commands.h"
 
 class MenuBar {
 public:
@@ -13,9 +15,9 @@ public:
     HMENU Bar() const { return bar_; }
     HACCEL Accelerators() const { return accelerators_; }
 
-    // The Pause item, as the rules and the Pause command set it.
-    void SetPauseCaption(std::string_view text);
-    void SetPauseEnabled(bool enabled);
+    // A command's caption, with its shortcut after it, and whether it can be chosen.
+    void SetCaption(Command command, std::string_view caption);
+    void SetEnabled(Command command, bool enabled);
 
 private:
     HMENU bar_;

@@ -1,59 +1,54 @@
 #include "win32/StaticLabels.h"
 
+#include "look/Colours.h"
+#include "win32/ColourRef.h"
 #include "win32/Ids.h"
 #include "win32/Wide.h"
-#include "win32/WrappedText.h"
 
 namespace {
 
 constexpr wchar_t kSongFace[] = L"宋体";
 constexpr int kPointsPerInch = 72;
-constexpr std::size_t kWrappedCapacity = 256;  // the instructions and their line breaks
 
-// The label a Screen call writes, by its place in kLabels.
-constexpr std::size_t IndexOf(Label label)
+// Rescale measures a label for one or the other, and there is one wrapped label.
+constexpr bool OneWrapped()
 {
-    switch (label) {
-    case Label::LabStartLine: return 2;
-    case Label::LabSpeed: return 3;
-    case Label::Labline: return 4;
-    case Label::Labscore: return 5;
+    int wrapped = 0;
+    for (const LabelLook& look : kLabels) {
+        if (look.wordWrap && look.sizedToText)
+            return false;
+        wrapped += look.wordWrap;
     }
-    return 0;
+    return wrapped == 1;
 }
+static_assert(OneWrapped());
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
-COLORREF ColourOf(Rgb colour)
-{
-    return RGB(colour.red, colour.green, colour.blue);
-}
+// A run's width as the label draws it, in its DC's font.
+class DcMeasure final : public TextMeasure {
+public:
+    explicit DcMeasure(HDC dc) : dc_(dc) {}
+    int Width(std::u16string_view run) override
+    {
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(run.data()), static_cast<int>(run.size()), &size);
+        return size.cx;
+    }
+
+private:
+    HDC dc_;
+};
 
 }  // namespace
 
-// Rescale measures a label for one or the other.
-constexpr bool WrappedOrSized()
-{
-    for (const LabelLook& look : kLabels)
-        if (look.wordWrap && look.sizedToText)
-            return false;
-    return true;
-}
-static_assert(WrappedOrSized());
-
-static_assert(kLabels[IndexOf(Label::Labscore)].text == kScorePrefix);
-static_assert(kLabels[IndexOf(Label::Labline)].text == kLinePrefix);
-static_assert(kLabels[IndexOf(Label::LabSpeed)].text == kSpeedPrefix);
-static_assert(kLabels[IndexOf(Label::LabStartLine)].text == kStartLinePrefix);
-
-StaticLabels::StaticLabels(HWND parent, COLORREF back)
-    : parent_(parent)
-    , back_(CreateSolidBrush(back))
-    , backColour_(back)
+StaticLabels::StaticLabels(HWND parent)
+    : back_(CreateSolidBrush(ColourOf(Colours::kWindowBack)))
 {
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& look = kLabels[i];
-        const DWORD wrap = look.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-        labels_[i] = CreateWindowExW(0, L"STATIC", Wide(look.text), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | wrap, 0, 0, 0,
-                                     0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Ids::kFirstLabel + i)),
+        const DWORD kind = look.wordWrap ? SS_OWNERDRAW : SS_LEFTNOWORDWRAP;
+        labels_[i] = CreateWindowExW(0, L"STATIC", Wide(look.text), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | kind,
+                                     0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Ids::kFirstLabel + i)),
                                      nullptr, nullptr);
     }
     // The credits lie inside the instructions' box, below their text: kept above them.
@@ -75,9 +70,8 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             DeleteObject(fonts_[i]);
         // The em in pixels for the dpi (a negative height), not the cell: UMing's cell at 12
         // pixels is 13. NONANTIALIASED_QUALITY draws from the face's bitmaps at that size.
-        const int pixels = static_cast<int>(points_[i] * dpi / kPointsPerInch + 0.5);
-        fonts_[i] = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kSongFace);
+        fonts_[i] = CreateFontW(-LinePitch(points_[i], dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kSongFace);
     }
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& look = kLabels[i];
@@ -90,9 +84,9 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             const HGDIOBJ before = SelectObject(dc, font);
             const Wide text(look.text);
             if (look.wordWrap) {
-                wchar_t lines[kWrappedCapacity];
-                WrapText(dc, text, box.width, lines, kWrappedCapacity);
-                SetWindowTextW(labels_[i], lines);
+                DcMeasure measure(dc);
+                const std::u16string_view units(reinterpret_cast<const char16_t*>(text.Text()));
+                lineCount_ = WrapLines(units, box.width, LinePitch(look.points, dpi), measure, lines_, kMaxLines);
             } else {
                 // As wide and high as the text, within its box.
                 RECT extent{0, 0, box.width, box.height};
@@ -108,9 +102,9 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
     }
 }
 
-void StaticLabels::SetText(Label label, std::string_view text)
+void StaticLabels::SetText(std::size_t index, std::string_view text)
 {
-    SetWindowTextW(labels_[IndexOf(label)], Wide(text));
+    SetWindowTextW(labels_[index], Wide(text));
 }
 
 LRESULT StaticLabels::Colour(HWND label, HDC dc) const
@@ -119,7 +113,22 @@ LRESULT StaticLabels::Colour(HWND label, HDC dc) const
     const LabelLook& look = kLabels[index < kLabels.size() ? index : 0];
     SetTextColor(dc, look.ownColour ? ColourOf(look.colour) : GetSysColor(COLOR_WINDOWTEXT));
     // Transparent on a plain background: the background itself, so a shorter text leaves nothing.
-    SetBkColor(dc, backColour_);
+    SetBkColor(dc, ColourOf(Colours::kWindowBack));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(back_);
+}
+
+void StaticLabels::Draw(const DRAWITEMSTRUCT& item) const
+{
+    const HDC dc = item.hDC;
+    Colour(item.hwndItem, dc);
+    FillRect(dc, &item.rcItem, back_);
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    // The text as the label holds it: what the layout was made for.
+    wchar_t text[256];
+    const int length = GetWindowTextW(item.hwndItem, text, 256);
+    for (std::size_t i = 0; i < lineCount_; ++i)
+        if (static_cast<int>(lines_[i].to) <= length)
+            TextOutW(dc, 0, lines_[i].top, text + lines_[i].from, static_cast<int>(lines_[i].to - lines_[i].from));
+    SelectObject(dc, before);
 }

@@ -1,37 +1,45 @@
 #pragma once
 // The window's labels as standard static controls, so screen readers read them as they are:
 // the look layer's boxes, texts and colours, in "宋体" at the label's size, drawn from the
-// face's bitmaps, on the window's background.
+// face's bitmaps, on the window's background. A word-wrapped label draws its lines itself,
+// where the form's layout puts them.
 
 #include <windows.h>
 
 #include <string_view>
 
+#include "form/WrappedLines.h"
 #include "look/Labels.h"
 #include "look/UnitScale.h"
-#include "rules/Screen.h"
 
 class StaticLabels {
 public:
-    StaticLabels(HWND parent, COLORREF back);
+    explicit StaticLabels(HWND parent);
 
     // Places the labels and makes their fonts for a new scale.
     void Rescale(const UnitScale& scale, int dpi);
-    void SetText(Label label, std::string_view text);
+    void SetText(std::size_t index, std::string_view text);
     HWND Handle(std::size_t index) const { return labels_[index]; }
+    // The word-wrapped label's lines, as laid out for the current scale.
+    const WrappedLine* Lines() const { return lines_; }
+    std::size_t LineCount() const { return lineCount_; }
 
     // WM_CTLCOLORSTATIC: the label's colour on the window's background.
     LRESULT Colour(HWND label, HDC dc) const;
+    // WM_DRAWITEM: a word-wrapped label's lines.
+    void Draw(const DRAWITEMSTRUCT& item) const;
 
 private:
     static constexpr int kSizes = 3;  // the three point sizes of the labels
+    static constexpr std::size_t kMaxLines = 8;
 
     HFONT FontFor(double points) const;
 
-    HWND parent_;
     HBRUSH back_;
-    COLORREF backColour_;
     HWND labels_[kLabels.size()]{};
     double points_[kSizes] = {FontSizes::kWindowPoints, FontSizes::kInstructionsPoints, FontSizes::kCreditsPoints};
     HFONT fonts_[kSizes]{};
+    // The one word-wrapped label's lines (the layout allows one).
+    WrappedLine lines_[kMaxLines];
+    std::size_t lineCount_ = 0;
 };

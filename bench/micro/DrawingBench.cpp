@@ -19,7 +19,7 @@ void DrawBack(benchmark::State& state)
             Wells::Checkerboard(bench, phase);
             BenchWindow::Repaint();
         },
-        [&] { bench.Window().DrawBack(); });
+        [&] { bench.Window().TheForm().DrawBack(); });
 }
 
 // The piece erased and drawn one column further, as a sideways move draws it.
@@ -29,9 +29,9 @@ void ShowItemWithClearItem(benchmark::State& state)
     Game& game = bench.State();
     Block1& window = bench.Window();
     bench.EmptyWell();
-    window.DrawBack();
+    window.TheForm().DrawBack();
     bench.Place(Pieces::kI, Pieces::kLying, 0, 0);
-    window.ShowItem();
+    window.TheForm().ShowItem();
     int step = 1;
     TimeEach(
         state,
@@ -40,9 +40,9 @@ void ShowItemWithClearItem(benchmark::State& state)
             BenchWindow::Repaint();
         },
         [&] {
-            window.ClearItem();
+            window.TheForm().ClearItem();
             game.ItemX += step;
-            window.ShowItem();
+            window.TheForm().ShowItem();
         });
 }
 

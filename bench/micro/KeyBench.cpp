@@ -16,9 +16,9 @@ public:
     explicit SwayingPiece(BenchWindow& bench)
     {
         bench.EmptyWell();
-        bench.Window().DrawBack();
+        bench.Window().TheForm().DrawBack();
         bench.Place(Pieces::kI, Pieces::kLying, 0, 0);
-        bench.Window().ShowItem();
+        bench.Window().TheForm().ShowItem();
     }
     Qt::Key Next()
     {

@@ -18,8 +18,8 @@ public:
         board_ = game.Board;
         item_ = {kind, turn, column, row};
         next_ = {game.NextKind, game.NextTurn};
-        bench.Window().DrawBack();
-        bench.Window().ShowItem();
+        bench.Window().TheForm().DrawBack();
+        bench.Window().TheForm().ShowItem();
     }
 
     void Restore(bool redrawWell)
@@ -27,7 +27,7 @@ public:
         Game& game = bench_.State();
         Block1& window = bench_.Window();
         if (landed_)
-            window.ClearItem();  // the piece that came in at the top
+            window.TheForm().ClearItem();  // the piece that came in at the top
         landed_ = true;
         game.Board = board_;
         game.Score = 0;
@@ -39,10 +39,10 @@ public:
         // A landing that moved rows changed the whole well on screen; one that did not left
         // the landed cells drawn just as the piece was.
         if (redrawWell) {
-            window.DrawBack();
-            window.ShowItem();
+            window.TheForm().DrawBack();
+            window.TheForm().ShowItem();
         }
-        window.Timer().SetEnabled(true);
+        window.TheForm().SetTimerEnabled(true);
         BenchWindow::Repaint();
     }
 

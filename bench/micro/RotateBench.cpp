@@ -15,15 +15,15 @@ void RotateWithNudges(benchmark::State& state)
     Game& game = bench.State();
     Block1& window = bench.Window();
     bench.EmptyWell();
-    window.DrawBack();
+    window.TheForm().DrawBack();
     bench.Place(Pieces::kI, Pieces::kStanding, Pieces::kToRightWall, 0);
-    window.ShowItem();
+    window.TheForm().ShowItem();
     TimeEach(
         state,
         [&] {
-            window.ClearItem();
+            window.TheForm().ClearItem();
             bench.Place(Pieces::kI, Pieces::kStanding, Pieces::kToRightWall, 0);
-            window.ShowItem();
+            window.TheForm().ShowItem();
             BenchWindow::Repaint();
         },
         [&] { game.Rotate(); });

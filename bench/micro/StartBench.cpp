@@ -20,7 +20,7 @@ void StartClick(benchmark::State& state)
         state,
         [&] {
             Wells::Checkerboard(bench, 0);
-            bench.Window().DrawBack();
+            bench.Window().TheForm().DrawBack();
             game.Score = kOldScore;
             game.LineCount = kOldLines;
             game.ShowHsFs();

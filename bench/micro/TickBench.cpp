@@ -13,19 +13,19 @@ void TickMovesThePiece(benchmark::State& state)
     BenchWindow bench;
     Game& game = bench.State();
     bench.EmptyWell();
-    bench.Window().DrawBack();
+    bench.Window().TheForm().DrawBack();
     TimeEach(
         state,
         [&] {
             // Back to the top before it lands, so every tick is a fall.
             if (game.TestBottom() == 1) {
-                bench.Window().ClearItem();
+                bench.Window().TheForm().ClearItem();
                 game.ItemY = 0;
-                bench.Window().ShowItem();
+                bench.Window().TheForm().ShowItem();
             }
             BenchWindow::Repaint();
         },
-        [&] { bench.Window().Timer().Tick(); });
+        [&] { bench.Window().Tick(); });
 }
 
 void LandingWithoutFullRow(benchmark::State& state)
@@ -33,7 +33,7 @@ void LandingWithoutFullRow(benchmark::State& state)
     BenchWindow bench;
     Landing landing(bench, Wells::Ledge, Pieces::kO, 0, 0, Pieces::kOOnLedge);
     TimeEach(
-        state, [&] { landing.Restore(false); }, [&] { bench.Window().Timer().Tick(); });
+        state, [&] { landing.Restore(false); }, [&] { bench.Window().Tick(); });
     if (bench.State().LineCount != 0)
         state.SkipWithError("the landing removed a row");
 }
@@ -44,7 +44,7 @@ void LandingRemovingFourRows(benchmark::State& state)
     Landing landing(bench, Wells::FourRowsWaiting, Pieces::kI, Pieces::kStanding, Pieces::kToRightWall,
                     Pieces::kIOnFloor);
     TimeEach(
-        state, [&] { landing.Restore(true); }, [&] { bench.Window().Timer().Tick(); });
+        state, [&] { landing.Restore(true); }, [&] { bench.Window().Tick(); });
     if (bench.State().LineCount != 4)
         state.SkipWithError("the landing did not remove four rows");
 }
@@ -58,7 +58,7 @@ void LandingRemovingFourRowsOnScreen(benchmark::State& state)
     TimeEach(
         state, [&] { landing.Restore(true); },
         [&] {
-            bench.Window().Timer().Tick();
+            bench.Window().Tick();
             BenchWindow::Repaint();
         });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The real window, watched through its Screen calls: a tick begins by disabling the timer and,
-// unless the game ends, finishes by enabling it. A finished game is followed by a new one, and
+// The real window, watched through its platform calls: a tick begins by disarming the timer
+// and, unless the game ends, finishes by arming it. A finished game is followed by a new one, and
 // in a fast drop Down is pressed again whenever a landing or a new game sets the slow interval.
 
 #include <QAction>
@@ -27,27 +27,29 @@ public:
         findChild<QAction*>(QStringLiteral("start"))->trigger();
     }
 
-    void SetTimerEnabled(bool enabled) override
+    // A tick begins by disabling the timer (a landing disarms it once more, for its interval).
+    void DisarmTimer() override
     {
-        if (!enabled)
+        if (!ticking_)
             recorder_.TickStarted(Timer().Interval());
-        Block1::SetTimerEnabled(enabled);
-        if (enabled)
-            recorder_.TickEnded(Timer().Interval());
+        ticking_ = true;
+        Block1::DisarmTimer();
     }
 
-    void SetTimerInterval(int milliseconds) override
+    void ArmTimer(int milliseconds) override
     {
-        Block1::SetTimerInterval(milliseconds);
+        Block1::ArmTimer(milliseconds);
+        recorder_.TickEnded(milliseconds);
+        ticking_ = false;
         // The rules only ever set the slow interval; the player is still holding Down.
-        if (fastDrop_)
+        if (fastDrop_ && milliseconds != Intervals::kFastDropInterval)
             QTimer::singleShot(0, this, [this] { PressDown(); });
     }
 
-    void SetPauseEnabled(bool enabled) override
+    void SetCommandEnabled(Command command, bool enabled) override
     {
-        Block1::SetPauseEnabled(enabled);
-        if (!enabled)  // the game is over
+        Block1::SetCommandEnabled(command, enabled);
+        if (command == Command::GamePause && !enabled)  // the game is over
             QTimer::singleShot(0, this, [this] { Start(); });
     }
 
@@ -61,4 +63,5 @@ private:
 
     TickRecorder& recorder_;
     bool fastDrop_;
+    bool ticking_ = false;
 };

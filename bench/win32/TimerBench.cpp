@@ -14,7 +14,7 @@
 
 #include "rules/Random.h"
 #include "win32/Block1.h"
-#include "win32/DropTimer.h"
+#include "win32/WaitableClock.h"
 
 namespace {
 
@@ -47,40 +47,40 @@ double Quantile(std::vector<double> errors, double q)
 
 void Press(Block1& window, UINT type, WPARAM key)
 {
-    MSG message{window.Area(false).Handle(), type, key, 1, 0, {}};
-    window.Handle(message);
+    MSG message{window.Area(DrawingArea::GameArea).Handle(), type, key, 1, 0, {}};
+    window.Dispatch(message);
 }
 
 std::vector<double> Run(Block1& window, bool fastDrop, std::size_t wanted)
 {
     std::vector<double> errors;
     const int interval = fastDrop ? 10 : 300;
-    SendMessageW(window.Window(), WM_COMMAND, 1, 0);  // Start
+    window.TheForm().start_Click();
     double last = 0;
     bool armed = false;
     const double giveUp = Now() + 3.0 * static_cast<double>(wanted) * interval;
     while (errors.size() < wanted && Now() < giveUp) {
-        if (!window.Timer().Enabled())
-            SendMessageW(window.Window(), WM_COMMAND, 1, 0);  // the game ended: a new one
-        if (fastDrop && window.Timer().Interval() != 10) {
+        if (!window.TheForm().Timer().Enabled())
+            window.TheForm().start_Click();  // the game ended: a new one
+        if (fastDrop && window.TheForm().Timer().Interval() != 10) {
             Press(window, WM_KEYDOWN, VK_DOWN);  // after a landing, Down again
             armed = false;
         }
-        const HANDLE timer = window.Timer().Handle();
+        const HANDLE timer = window.Clock().Handle();
         const DWORD woke = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_OBJECT_0) {
             const double now = Now();
-            if (armed && window.Timer().Interval() == interval)
+            if (armed && window.TheForm().Timer().Interval() == interval)
                 errors.push_back(std::fabs(now - last - interval));
             last = now;
-            const int starts = window.Timer().Starts();
+            const int starts = window.TheForm().Timer().Starts();
             window.Tick();
-            armed = window.Timer().Starts() == starts + 1 && window.Timer().Interval() == interval;
+            armed = window.TheForm().Timer().Starts() == starts + 1 && window.TheForm().Timer().Interval() == interval;
             continue;
         }
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            window.Handle(message);
+            window.Dispatch(message);
     }
     if (fastDrop)
         Press(window, WM_KEYUP, VK_DOWN);
@@ -90,8 +90,8 @@ std::vector<double> Run(Block1& window, bool fastDrop, std::size_t wanted)
 // The floor: the same timer and wait with no game, restarted at each tick as a tick does.
 std::vector<double> RunBare(int interval, std::size_t wanted)
 {
-    DropTimer timer(interval);
-    timer.SetEnabled(true);
+    WaitableClock timer;
+    timer.Arm(interval);
     std::vector<double> errors;
     double last = Now();
     const HANDLE handle = timer.Handle();
@@ -105,8 +105,8 @@ std::vector<double> RunBare(int interval, std::size_t wanted)
         const double now = Now();
         errors.push_back(std::fabs(now - last - interval));
         last = now;
-        timer.SetEnabled(false);
-        timer.SetEnabled(true);
+        timer.Disarm();
+        timer.Arm(interval);
     }
     return errors;
 }

@@ -9,13 +9,14 @@ class QWidget;
 
 class AccessibleVoice final : public Voice {
 public:
-    AccessibleVoice(QWidget& well, QWidget& preview, Announcement& announcement);
+    // Before the first message: the widgets it speaks through, once they exist.
+    void Attach(QWidget& well, QWidget& preview, Announcement& announcement);
 
     void Say(std::string_view message) override;
     void Describe(DrawingArea area, std::string_view text) override;
 
 private:
-    QWidget& well_;
-    QWidget& preview_;
-    Announcement& announcement_;
+    QWidget* well_ = nullptr;
+    QWidget* preview_ = nullptr;
+    Announcement* announcement_ = nullptr;
 };

@@ -102,22 +102,24 @@ public:
             words >> row >> first >> last;
             for (int column = 1; column <= kWellColumns; ++column)
                 game_.Board(column, row) = column >= first && column <= last ? 0 : 1;
-            window_.DrawBack();
-            window_.ShowItem();
+            window_.TheForm().DrawBack();
+            window_.TheForm().ShowItem();
+            window_.TheForm().ShowChanges();
         } else if (command == "stack") {
             int top = kWellRows;
             words >> top;
             for (int row = top; row <= kWellRows; ++row)
                 for (int column = 1; column <= kWellColumns; ++column)
                     game_.Board(column, row) = column == 1 ? 0 : 1;
-            window_.DrawBack();
-            window_.ShowItem();
+            window_.TheForm().DrawBack();
+            window_.TheForm().ShowItem();
+            window_.TheForm().ShowChanges();
         } else if (command == "score") {
             words >> game_.Score;
         } else if (command == "land") {
             for (int tick = 0; tick < kMaxTicksToLand; ++tick) {
                 const bool landing = game_.TestBottom() == 1;
-                window_.Timer().Tick();
+                window_.Tick();
                 if (landing)
                     break;
             }

@@ -37,7 +37,7 @@ TEST_F(WindowTest, PauseHoldsTheTimerAndContinueRestartsIt)
     EXPECT_EQ(pause->text(), kPause);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 300);
-    EXPECT_GT(timer.RemainingTime(), 250);
+    EXPECT_GT(window.TimerRemaining(), 250);
 }
 
 TEST_F(WindowTest, FunctionKeysReachTheirCommands)
@@ -75,7 +75,7 @@ TEST_F(WindowTest, StartWhilePausedRunsANewGame)
 TEST_F(WindowTest, TicksDropThePiece)
 {
     Start(6, 0);
-    timer.Tick();
+    window.Tick();
     EXPECT_EQ(game.ItemY, 1);
     EXPECT_TRUE(timer.Enabled());
 }
@@ -88,7 +88,7 @@ TEST_F(WindowTest, PauseIsOffAfterTheGameEndsAndBackWithTheNextStart)
     for (int row = 2; row <= 20; ++row)
         for (int column = 1; column <= 9; ++column)
             game.Board(column, row) = 1;
-    timer.Tick();
+    window.Tick();
     EXPECT_FALSE(Action("GamePause")->isEnabled());
     EXPECT_FALSE(timer.Enabled());
     Click(Qt::Key_F8);

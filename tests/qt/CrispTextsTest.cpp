@@ -105,7 +105,7 @@ TEST_F(WindowTest, EveryPixelOfEachLabelIsItsColourOrTheBackground)
     };
     check("before any game");
     Start(1, 0, 6, 1);
-    window.SetLabel(Label::Labscore, "得分:1234567890");
+    window.TheForm().SetLabel(Label::Labscore, "得分:1234567890");
     check("in a game");
 }
 

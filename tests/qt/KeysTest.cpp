@@ -18,14 +18,14 @@ protected:
     // Stops the clock so a key that starts it can be seen doing so.
     void Hold()
     {
-        timer.SetEnabled(false);
+        window.TheForm().SetTimerEnabled(false);
         ASSERT_FALSE(timer.Enabled());
     }
 
     void ExpectFullIntervalStarted()
     {
         EXPECT_TRUE(timer.Enabled());
-        EXPECT_GT(timer.RemainingTime(), timer.Interval() - 50);
+        EXPECT_GT(window.TimerRemaining(), timer.Interval() - 50);
     }
 };
 

@@ -21,7 +21,7 @@ struct LabelRow {
     int pixelSize;
 };
 
-const LabelRow kLabels[] = {
+const LabelRow kLabelRows[] = {
     {"Labscore", {248, 136, 113, 17}, {248, 136}, "得分:", qRgb(255, 0, 0), 16},
     {"Labline", {248, 168, 105, 17}, {248, 168}, "行数:", qRgb(0, 0, 255), 16},
     {"LabSpeed", {248, 200, 105, 17}, {248, 200}, "速度:", qRgb(0, 128, 0), 16},
@@ -86,7 +86,7 @@ TEST_F(WindowTest, WindowOpensCentredOnTheScreenByItsOuterFrame)
 TEST_F(WindowTest, LabelsHaveTheirPlacesColoursFontsAndBareCaptions)
 {
     const QColor defaultText = QApplication::palette(window.centralWidget()).color(QPalette::WindowText);
-    for (const LabelRow& row : kLabels) {
+    for (const LabelRow& row : kLabelRows) {
         SCOPED_TRACE(row.name);
         auto* label = Child<QLabel>(row.name);
         ASSERT_NE(label, nullptr);

@@ -104,7 +104,8 @@ protected:
         for (int row = 1; row <= kWellRows; ++row)
             for (int column = 1; column <= kWellColumns; ++column)
                 game.Board(column, row) = value;
-        window.DrawBack();
+        window.TheForm().DrawBack();
+        window.TheForm().ShowChanges();
     }
 
     // The device pixels the window gives an area: its logical edges in the window, rounded.
@@ -258,14 +259,18 @@ TEST_F(ScaleTest, RepaintsShowTheSurfaceAndTheBorderPixelForPixel)
     // Partial repaints: a moving piece, and boxes one unit wide at every column, on every phase
     // of the device pixels, each repainted before the next.
     game.MoveRight();
+    window.TheForm().ShowChanges();
     DeliverRepaints();
     game.Rotate();
+    window.TheForm().ShowChanges();
     DeliverRepaints();
     game.Timer1_Timer();
+    window.TheForm().ShowChanges();
     DeliverRepaints();
-    DrawArea* well = Area("GameArea");
+    AreaRecord& well = window.TheForm().Area(DrawingArea::GameArea);
     for (int x = 0; x < 209; ++x) {
-        well->FilledBox(x, 100 + x % 3, x, 104, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x), 0});
+        well.FilledBox(x, 100 + x % 3, x, 104, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x), 0});
+        window.TheForm().ShowChanges();
         DeliverRepaints();
     }
 

@@ -45,13 +45,15 @@ protected:
     {
         QWidget holder;
         holder.setScreen(screen);
-        DrawArea well(Layout::kGameArea, Colours::kAreaBack, &holder);
-        DrawArea next(Layout::kNextArea, Colours::kAreaBack, &holder);
+        AreaRecord wellRecord(Colours::kAreaBack);
+        AreaRecord nextRecord(Colours::kAreaBack);
+        DrawArea well(wellRecord, Layout::kGameArea, &holder);
+        DrawArea next(nextRecord, Layout::kNextArea, &holder);
         ASSERT_EQ(well.Image().devicePixelRatio(), screen->devicePixelRatio());
-        Drawing::DrawFrame(well);
-        Drawing::DrawBack(well, game);
-        Drawing::ShowItem(well, game);
-        Drawing::ShowNextItem(next, game);
+        Drawing::DrawFrame(wellRecord);
+        Drawing::DrawBack(wellRecord, game);
+        Drawing::ShowItem(wellRecord, game);
+        Drawing::ShowNextItem(nextRecord, game);
         EXPECT_TRUE(SameImage(Area("GameArea")->Image(), well.Image())) << "well";
         EXPECT_TRUE(SameImage(Area("NextArea")->Image(), next.Image())) << "preview";
         EXPECT_EQ(Area("GameArea")->Image().devicePixelRatio(), screen->devicePixelRatio());
@@ -65,8 +67,9 @@ TEST_F(ScreenChangeTest, SurfacesFollowTheScreensPixelRatio)
     Start(3, 2, 4, 1);
     game.Board(1, 20) = 1;
     game.Board(10, 20) = 1;
-    window.DrawBack();
+    window.TheForm().DrawBack();
     game.MoveRight();
+    window.TheForm().ShowChanges();
     ExpectFreshDrawingOn(window.screen());
 
     for (const char* name : {"two", "one and a half", "one", "one and a half"}) {

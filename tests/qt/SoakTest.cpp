@@ -56,8 +56,10 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
     const auto* pause = window.findChild<QAction*>(QStringLiteral("GamePause"));
     ASSERT_TRUE(pause);
 
-    DrawArea freshWell(Layout::kGameArea, Colours::kAreaBack, nullptr);
-    DrawArea freshNext(Layout::kNextArea, Colours::kAreaBack, nullptr);
+    AreaRecord freshWellRecord(Colours::kAreaBack);
+    AreaRecord freshNextRecord(Colours::kAreaBack);
+    DrawArea freshWell(freshWellRecord, Layout::kGameArea, nullptr);
+    DrawArea freshNext(freshNextRecord, Layout::kNextArea, nullptr);
     const QImage blankWell = freshWell.Image();
     const QImage blankNext = freshNext.Image();
 
@@ -79,7 +81,7 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
             if (window.Timer().Enabled())
                 ++ticks;
             const int before = game.LineCount;
-            window.Timer().Tick();
+            window.Tick();
             rows += game.LineCount > before ? game.LineCount - before : 0;
         } else if (roll < 75) {
             what = "arrow press";
@@ -104,8 +106,9 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
                 for (int row = kWellRows - 3; row <= kWellRows; ++row)
                     for (int column = 1; column <= kWellColumns; ++column)
                         window.GameState().Board(column, row) = column == gap ? 0 : 1;
-                window.DrawBack();
-                window.ShowItem();
+                window.TheForm().DrawBack();
+                window.TheForm().ShowItem();
+                window.TheForm().ShowChanges();
             }
         } else {
             what = "F8";
@@ -113,10 +116,10 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
         }
 
         if (game.Started()) {
-            Drawing::DrawFrame(freshWell);
-            Drawing::DrawBack(freshWell, game);
-            Drawing::ShowItem(freshWell, game);
-            Drawing::ShowNextItem(freshNext, game);
+            Drawing::DrawFrame(freshWellRecord);
+            Drawing::DrawBack(freshWellRecord, game);
+            Drawing::ShowItem(freshWellRecord, game);
+            Drawing::ShowNextItem(freshNextRecord, game);
         }
         const QImage& wellExpected = game.Started() ? freshWell.Image() : blankWell;
         const QImage& nextExpected = game.Started() ? freshNext.Image() : blankNext;

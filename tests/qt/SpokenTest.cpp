@@ -48,7 +48,7 @@ protected:
     {
         for (int tick = 0; tick <= kWellRows; ++tick) {
             const bool landing = game.TestBottom() == 1;
-            timer.Tick();
+            window.Tick();
             if (landing)
                 return;
         }
@@ -84,14 +84,14 @@ TEST_F(SpokenTest, EachHandlersMessageAndTheDescriptionsReachTheAccessibleTree)
     ExpectSaid("暂停", [&] { Click(Qt::Key_F8); });
     ExpectSaid("继续", [&] { Click(Qt::Key_F8); });
     ExpectSaid("暂停", [&] { Action("GamePause")->trigger(); });
-    ExpectSaid("", [&] { timer.Tick(); });
+    ExpectSaid("", [&] { window.Tick(); });
 
     // The end; the timer then stays silent.
     ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });
     Fill(3, kWellRows, 1, 1);
     ExpectSaid("游戏结束，得分0，行数0", [&] { Land(); });
     ExpectDescribed("当前 田字，第5至6列，堆高19行", "长条");
-    ExpectSaid("", [&] { timer.Tick(); });
+    ExpectSaid("", [&] { window.Tick(); });
 }
 
 TEST_F(SpokenTest, TheAnnouncementIsAnUnnamedNotificationUntilTheFirstMessage)

@@ -86,5 +86,5 @@ protected:
     ScriptedRandom random;
     TestWindow window{random};
     Game& game = window.GameState();
-    DropTimer& timer = window.Timer();
+    const DropTimer& timer = window.Timer();
 };

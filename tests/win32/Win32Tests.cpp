@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "form/LabelIndex.h"
 #include "look/Labels.h"
 #include "look/Layout.h"
 #include "look/UnitScale.h"
@@ -20,6 +21,7 @@
 #include "look/WindowTexts.h"
 #include "rules/ModBlock.h"
 #include "rules/Random.h"
+#include "win32/AreaWindow.h"
 #include "win32/Block1.h"
 #include "win32/Ids.h"
 #include "win32/Wide.h"
@@ -27,6 +29,12 @@
 namespace {
 
 int failures = 0;
+
+// The menu commands' identifiers, as the menu bar gives them.
+constexpr UINT StartId = Ids::kFirstCommand + static_cast<int>(Command::start);
+constexpr UINT PauseId = Ids::kFirstCommand + static_cast<int>(Command::GamePause);
+constexpr UINT ExitId = Ids::kFirstCommand + static_cast<int>(Command::qui);
+constexpr UINT AboutId = Ids::kFirstCommand + static_cast<int>(Command::abo);
 
 void Check(bool ok, const char* what, int line)
 {
@@ -57,12 +65,12 @@ void Pump()
 void Key(Block1& window, UINT type, WPARAM key, HWND target)
 {
     MSG message{target, type, key, 1, GetTickCount(), {}};
-    window.Handle(message);
+    window.Dispatch(message);
 }
 
 void Press(Block1& window, WPARAM key)
 {
-    Key(window, WM_KEYDOWN, key, GetFocus() ? GetFocus() : window.Area(false).Handle());
+    Key(window, WM_KEYDOWN, key, GetFocus() ? GetFocus() : window.Area(DrawingArea::GameArea).Handle());
 }
 
 RECT InClient(HWND parent, HWND child)
@@ -128,9 +136,9 @@ void CheckGameMenu(HWND window, const ItemSeen (&expected)[3], int line)
 // The game menu for the Pause item's caption and state; 开始 and 退出 never change.
 void CheckMenuFor(HWND window, const char* pause, bool pauseEnabled, int line)
 {
-    const ItemSeen expected[3] = {{Ids::kStart, "开始", "F5", true},
-                                  {Ids::kPause, pause, "F8", pauseEnabled},
-                                  {Ids::kExit, "退出", "F9", true}};
+    const ItemSeen expected[3] = {{StartId, "开始", "F5", true},
+                                  {PauseId, pause, "F8", pauseEnabled},
+                                  {ExitId, "退出", "F9", true}};
     CheckGameMenu(window, expected, line);
 }
 #define CHECK_MENU(window, pause, enabled) CheckMenuFor((window), (pause), (enabled), __LINE__)
@@ -138,14 +146,14 @@ void CheckMenuFor(HWND window, const char* pause, bool pauseEnabled, int line)
 bool PauseEnabled(HWND window)
 {
     const HMENU game = GetSubMenu(GetMenu(window), 0);
-    return (GetMenuState(game, Ids::kPause, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    return (GetMenuState(game, PauseId, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
 bool PauseReads(HWND window, const char* caption)
 {
     char expected[32];
     std::snprintf(expected, sizeof expected, "%s\tF8", caption);
-    return ItemReads(GetSubMenu(GetMenu(window), 0), Ids::kPause, MF_BYCOMMAND, expected);
+    return ItemReads(GetSubMenu(GetMenu(window), 0), PauseId, MF_BYCOMMAND, expected);
 }
 
 void CheckLayout(const Block1& window, int dpi, bool centred = true)
@@ -156,8 +164,8 @@ void CheckLayout(const Block1& window, int dpi, bool centred = true)
     GetClientRect(window.Window(), &client);
     const Size size = scale.ToDevice(Layout::kClientSize);
     CHECK(client.right == size.width && client.bottom == size.height);
-    CHECK(Same(InClient(window.Window(), window.Area(false).Handle()), scale.ToDevice(Layout::kGameArea)));
-    CHECK(Same(InClient(window.Window(), window.Area(true).Handle()), scale.ToDevice(Layout::kNextArea)));
+    CHECK(Same(InClient(window.Window(), window.Area(DrawingArea::GameArea).Handle()), scale.ToDevice(Layout::kGameArea)));
+    CHECK(Same(InClient(window.Window(), window.Area(DrawingArea::NextArea).Handle()), scale.ToDevice(Layout::kNextArea)));
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const RECT box = InClient(window.Window(), window.Labels().Handle(i));
         const Rect expected = scale.ToDevice(kLabels[i].box);
@@ -173,7 +181,7 @@ void CheckLayout(const Block1& window, int dpi, bool centred = true)
     CHECK((style & WS_SYSMENU) != 0);
     CHECK((GetWindowLongPtrW(window.Window(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW)) == 0);
     CHECK(GetWindow(window.Window(), GW_OWNER) == window.Owner() && !IsWindowVisible(window.Owner()));
-    CHECK((GetWindowLongPtrW(window.Area(false).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    CHECK((GetWindowLongPtrW(window.Area(DrawingArea::GameArea).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
     if (!centred)
         return;
     // Centred on the screen.
@@ -216,11 +224,11 @@ void CheckMenuBeforeStart(const Block1& window)
     CHECK(ItemReads(bar, 0, MF_BYPOSITION, WindowTexts::kGameMenu));
     CHECK(ItemReads(bar, 1, MF_BYPOSITION, WindowTexts::kAbout));
     const HMENU game = GetSubMenu(bar, 0);
-    CHECK(ItemReads(game, Ids::kStart, MF_BYCOMMAND, "开始\tF5"));
-    CHECK(ItemReads(game, Ids::kExit, MF_BYCOMMAND, "退出\tF9"));
+    CHECK(ItemReads(game, StartId, MF_BYCOMMAND, "开始\tF5"));
+    CHECK(ItemReads(game, ExitId, MF_BYCOMMAND, "退出\tF9"));
     CHECK_MENU(window.Window(), "暂停", false);
-    CHECK(!window.Timer().Enabled() && window.Timer().Interval() == 250);
-    CHECK(GetFocus() == window.Area(false).Handle());
+    CHECK(!window.TheForm().Timer().Enabled() && window.TheForm().Timer().Interval() == 250);
+    CHECK(GetFocus() == window.Area(DrawingArea::GameArea).Handle());
 }
 
 // Each label says what the look layer gives it; the instructions' line breaks, and the spaces
@@ -252,38 +260,49 @@ void CheckLabelTexts(const Block1& window)
 }
 
 // At 96 dpi, with the test prefix's 宋体, the instructions break where the Qt build breaks
-// them: before 请, after the opening quote's word, after the comma.
+// them (before 请, after the opening quote's word, after the comma), and their lines stand
+// the font's 14 pixels apart.
 void CheckInstructionLines(const Block1& window)
 {
-    wchar_t shown[256];
-    GetWindowTextW(window.Labels().Handle(1), shown, 256);
-    const wchar_t* expected = L"说明：\r\n请使用小键盘\r\n的“箭头”方向盘\r\n控制方块的移动，\r\n祝您玩得开心！";
-    if (std::wcscmp(shown, expected) != 0) {
-        char lines[512];
-        WideCharToMultiByte(CP_UTF8, 0, shown, -1, lines, sizeof lines, nullptr, nullptr);
-        std::printf("  the instructions read: %s\n", lines);
+    const wchar_t* expected[] = {L"说明：", L"请使用小键盘", L"的“箭头”方向盘", L"控制方块的移动，", L"祝您玩得开心！"};
+    const std::size_t index = LabelIndex("Label1");
+    wchar_t text[256];
+    GetWindowTextW(window.Labels().Handle(index), text, 256);
+    CHECK(window.Labels().LineCount() == 5);
+    for (std::size_t i = 0; i < window.Labels().LineCount() && i < 5; ++i) {
+        const WrappedLine& line = window.Labels().Lines()[i];
+        const bool same = line.to - line.from == std::wcslen(expected[i])
+                          && std::wcsncmp(text + line.from, expected[i], line.to - line.from) == 0;
+        if (!same || line.top != static_cast<int>(i) * 14) {
+            char shown[128];
+            const int length = WideCharToMultiByte(CP_UTF8, 0, text + line.from, static_cast<int>(line.to - line.from),
+                                                   shown, sizeof shown - 1, nullptr, nullptr);
+            shown[length] = '\0';
+            std::printf("  line %d reads %s at %d\n", static_cast<int>(i), shown, line.top);
+        }
+        CHECK(same && line.top == static_cast<int>(i) * 14);
     }
-    CHECK(std::wcscmp(shown, expected) == 0);
 }
 
 void CheckKeysBeforeStart(Block1& window)
 {
-    const int starts = window.Timer().Starts();
+    const int starts = window.TheForm().Timer().Starts();
     for (const WPARAM key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
         Press(window, key);
-    CHECK(window.Timer().Starts() == starts && !window.Timer().Enabled() && window.Timer().Interval() == 250);
+    CHECK(window.TheForm().Timer().Starts() == starts && !window.TheForm().Timer().Enabled() && window.TheForm().Timer().Interval() == 250);
 }
 
 void CheckStart(Block1& window)
 {
     Press(window, VK_F5);  // the accelerator
-    CHECK(window.GameState().Started());
-    CHECK(window.Timer().Enabled() && window.Timer().Interval() == 300);
+    CHECK(window.TheForm().GameState().Started());
+    CHECK(window.TheForm().Timer().Enabled() && window.TheForm().Timer().Interval() == 300);
+    CHECK(window.Clock().Armed());
     CHECK_MENU(window.Window(), "暂停", true);
     wchar_t text[32];
-    GetWindowTextW(window.Labels().Handle(5), text, 32);
+    GetWindowTextW(window.Labels().Handle(LabelIndex("Labscore")), text, 32);
     CHECK(std::wcscmp(text, L"得分:0") == 0);
-    GetWindowTextW(window.Labels().Handle(3), text, 32);
+    GetWindowTextW(window.Labels().Handle(LabelIndex("LabSpeed")), text, 32);
     CHECK(std::wcscmp(text, L"速度:0") == 0);
     // A new game is news to a screen reader; whether Wine passes it on is its own affair.
     CHECK(window.Voice().LastMessage().substr(0, 15) == "新游戏开始");
@@ -300,53 +319,53 @@ void CheckKeys(Block1& window)
     };
     // Each of Left, Right and Up restarts the interval; Shift does not matter.
     for (const Case& c : {Case{VK_LEFT, -1, true}, Case{VK_RIGHT, +1, true}, Case{VK_UP, 0, true}}) {
-        const int x = window.GameState().ItemX;
-        const int starts = window.Timer().Starts();
+        const int x = window.TheForm().GameState().ItemX;
+        const int starts = window.TheForm().Timer().Starts();
         Press(window, c.key);
-        CHECK(window.GameState().ItemX == x + c.column || c.key == VK_UP);
-        CHECK(window.Timer().Starts() == starts + 1 && window.Timer().Enabled());
+        CHECK(window.TheForm().GameState().ItemX == x + c.column || c.key == VK_UP);
+        CHECK(window.TheForm().Timer().Starts() == starts + 1 && window.TheForm().Timer().Enabled());
     }
     // With Alt held an arrow is a system key to Windows, and acts all the same.
-    const int before = window.GameState().ItemX;
-    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(false).Handle());
-    CHECK(window.GameState().ItemX == before + 1);
-    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(false).Handle());
-    const int turn = window.GameState().ItemTurn;
+    const int before = window.TheForm().GameState().ItemX;
+    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(DrawingArea::GameArea).Handle());
+    CHECK(window.TheForm().GameState().ItemX == before + 1);
+    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(DrawingArea::GameArea).Handle());
+    const int turn = window.TheForm().GameState().ItemTurn;
     Press(window, 'A');  // not an arrow
-    CHECK(window.GameState().ItemTurn == turn && window.Timer().Interval() == 300);
+    CHECK(window.TheForm().GameState().ItemTurn == turn && window.TheForm().Timer().Interval() == 300);
     // Down: the fast drop until it is released on the well.
     Press(window, VK_DOWN);
-    CHECK(window.Timer().Interval() == 10 && window.Timer().Enabled());
-    Key(window, WM_KEYUP, VK_DOWN, window.Area(true).Handle());
-    CHECK(window.Timer().Interval() == 10);
-    Key(window, WM_KEYUP, VK_DOWN, window.Area(false).Handle());
-    CHECK(window.Timer().Interval() == 300);
+    CHECK(window.TheForm().Timer().Interval() == 10 && window.TheForm().Timer().Enabled());
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(DrawingArea::NextArea).Handle());
+    CHECK(window.TheForm().Timer().Interval() == 10);
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(DrawingArea::GameArea).Handle());
+    CHECK(window.TheForm().Timer().Interval() == 300);
     // Tab takes the focus to the preview and back; the keys still reach the game there.
     Press(window, VK_TAB);
-    CHECK(GetFocus() == window.Area(true).Handle());
-    const int starts = window.Timer().Starts();
+    CHECK(GetFocus() == window.Area(DrawingArea::NextArea).Handle());
+    const int starts = window.TheForm().Timer().Starts();
     Press(window, VK_LEFT);
-    CHECK(window.Timer().Starts() == starts + 1);
+    CHECK(window.TheForm().Timer().Starts() == starts + 1);
     Press(window, VK_TAB);
-    CHECK(GetFocus() == window.Area(false).Handle());
+    CHECK(GetFocus() == window.Area(DrawingArea::GameArea).Handle());
 }
 
 void CheckTicksAndPause(Block1& window)
 {
-    const int row = window.GameState().ItemY;
+    const int row = window.TheForm().GameState().ItemY;
     window.Tick();
-    CHECK(window.GameState().ItemY == row + 1 && window.Timer().Enabled());
+    CHECK(window.TheForm().GameState().ItemY == row + 1 && window.TheForm().Timer().Enabled());
     Press(window, VK_F8);
-    CHECK(PauseReads(window.Window(), "继续") && !window.Timer().Enabled());
+    CHECK(PauseReads(window.Window(), "继续") && !window.TheForm().Timer().Enabled() && !window.Clock().Armed());
     CHECK_MENU(window.Window(), "继续", true);
     window.Tick();  // a tick that was due as it paused does nothing
-    CHECK(window.GameState().ItemY == row + 1);
+    CHECK(window.TheForm().GameState().ItemY == row + 1);
     Press(window, VK_F8);
-    CHECK(PauseReads(window.Window(), "暂停") && window.Timer().Enabled() && window.Timer().Interval() == 300);
+    CHECK(PauseReads(window.Window(), "暂停") && window.TheForm().Timer().Enabled() && window.TheForm().Timer().Interval() == 300);
     // A key while paused sets the game running; the caption stays.
     Press(window, VK_F8);
     Press(window, VK_RIGHT);
-    CHECK(window.Timer().Enabled() && PauseReads(window.Window(), "继续"));
+    CHECK(window.TheForm().Timer().Enabled() && PauseReads(window.Window(), "继续"));
     Press(window, VK_F8);
     CHECK(PauseReads(window.Window(), "暂停"));
 }
@@ -355,12 +374,12 @@ void CheckGameOver(Block1& window)
 {
     for (int tick = 0; tick < 5000 && PauseEnabled(window.Window()); ++tick)
         window.Tick();
-    CHECK(!PauseEnabled(window.Window()) && !window.Timer().Enabled());
+    CHECK(!PauseEnabled(window.Window()) && !window.TheForm().Timer().Enabled());
     CHECK_MENU(window.Window(), "暂停", false);
     Press(window, VK_F8);  // disabled: nothing
-    CHECK(!window.Timer().Enabled() && PauseReads(window.Window(), "暂停"));
+    CHECK(!window.TheForm().Timer().Enabled() && PauseReads(window.Window(), "暂停"));
     Press(window, VK_F5);
-    CHECK(PauseEnabled(window.Window()) && window.Timer().Enabled() && window.GameState().Score == 0);
+    CHECK(PauseEnabled(window.Window()) && window.TheForm().Timer().Enabled() && window.TheForm().GameState().Score == 0);
 }
 
 // The About box is modal: what the test sees of it, it sees from inside its loop.
@@ -386,7 +405,7 @@ LRESULT CALLBACK Observer(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
                 seen->icon = true;
-        seen->timerHeld = !aboutWindow->Timer().Enabled();
+        seen->timerHeld = !aboutWindow->TheForm().Timer().Enabled();
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     return 0;
@@ -403,22 +422,22 @@ void CheckAbout(Block1& window)
     AboutSeen about;
     seen = &about;
     aboutWindow = &window;
-    const bool running = window.Timer().Enabled();
+    const bool running = window.TheForm().Timer().Enabled();
     PostMessageW(observer, WM_APP, 0, 0);
-    SendMessageW(window.Window(), WM_COMMAND, Ids::kAbout, 0);
+    SendMessageW(window.Window(), WM_COMMAND, AboutId, 0);
     CHECK(about.found);
     CHECK(std::wcscmp(about.button, L"确定") == 0);
     CHECK(about.icon);
     CHECK(about.timerHeld);
-    CHECK(window.Timer().Enabled() == running);
+    CHECK(window.TheForm().Timer().Enabled() == running);
     DestroyWindow(observer);
 }
 
 // What the area shows on screen, read back through its window.
-bool ScreenShowsSurface(const DrawArea& area)
+bool ScreenShowsSurface(const AreaWindow& area)
 {
     UpdateWindow(area.Handle());
-    const ConstPixels surface = area.Surface();
+    const ConstPixels surface = area.Record().Surface();
     const HDC source = GetDC(area.Handle());
     BITMAPINFO info{};
     info.bmiHeader = {sizeof info.bmiHeader, surface.width, -surface.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -448,7 +467,7 @@ bool ScreenShowsSurface(const DrawArea& area)
 // device pictures are drawn anew from the records, which stay as they were.
 void CheckDpiChange(Block1& window, int from, int to)
 {
-    const ConstPixels record = window.Area(false).Record();
+    const ConstPixels record = window.Area(DrawingArea::GameArea).Record().Record();
     const std::uint32_t corner = record.Row(3)[3];
     // The system suggests a place on the new monitor; the top left keeps all of it on screen.
     RECT outer;
@@ -457,11 +476,11 @@ void CheckDpiChange(Block1& window, int from, int to)
     SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&outer));
     Pump();
     CheckLayout(window, to, false);
-    CHECK(window.Area(false).Record().Row(3)[3] == corner);
+    CHECK(window.Area(DrawingArea::GameArea).Record().Record().Row(3)[3] == corner);
     for (const bool next : {false, true}) {
-        const DrawArea& area = window.Area(next);
-        const ConstPixels units = area.Record();
-        const ConstPixels shown = area.Surface();
+        const AreaWindow& area = window.Area(next ? DrawingArea::NextArea : DrawingArea::GameArea);
+        const ConstPixels units = area.Record().Record();
+        const ConstPixels shown = area.Record().Surface();
         const UnitScale scale(to / 96.0);
         CHECK(shown.width == scale.ToDevice(units.width) && shown.height == scale.ToDevice(units.height));
         // Every device pixel is the unit pixel it covers.
@@ -479,7 +498,7 @@ void CheckDpiChange(Block1& window, int from, int to)
 }
 
 // The record as 8-bit RGB, top row first, for comparing with the Qt build's.
-void WriteSurface(const char* prefix, const char* when, const char* name, const DrawArea& area)
+void WriteSurface(const char* prefix, const char* when, const char* name, const AreaWindow& area)
 {
     char path[MAX_PATH];
     std::snprintf(path, sizeof path, "%s-%s-%s.rgb", prefix, when, name);
@@ -488,7 +507,7 @@ void WriteSurface(const char* prefix, const char* when, const char* name, const 
         CHECK(file != nullptr);
         return;
     }
-    const ConstPixels record = area.Record();
+    const ConstPixels record = area.Record().Record();
     for (int y = 0; y < record.height; ++y)
         for (int x = 0; x < record.width; ++x) {
             const std::uint32_t pixel = record.Row(y)[x];
@@ -522,16 +541,16 @@ int main(int argc, char** argv)
         CheckInstructionLines(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
-        WriteSurface(surfaces, "before", "GameArea", window.Area(false));
-        WriteSurface(surfaces, "before", "NextArea", window.Area(true));
+        WriteSurface(surfaces, "before", "GameArea", window.Area(DrawingArea::GameArea));
+        WriteSurface(surfaces, "before", "NextArea", window.Area(DrawingArea::NextArea));
     }
     CheckStart(window);
     Pump();
-    CHECK(ScreenShowsSurface(window.Area(false)));
-    CHECK(ScreenShowsSurface(window.Area(true)));
+    CHECK(ScreenShowsSurface(window.Area(DrawingArea::GameArea)));
+    CHECK(ScreenShowsSurface(window.Area(DrawingArea::NextArea)));
     if (surfaces) {
-        WriteSurface(surfaces, "after", "GameArea", window.Area(false));
-        WriteSurface(surfaces, "after", "NextArea", window.Area(true));
+        WriteSurface(surfaces, "after", "GameArea", window.Area(DrawingArea::GameArea));
+        WriteSurface(surfaces, "after", "NextArea", window.Area(DrawingArea::NextArea));
     }
     CheckDpiChange(window, dpi, dpi == 96 ? 144 : 96);
     CheckKeys(window);

@@ -1,6 +1,6 @@
-#include <chrono>
+#include "qt/SystemClock.h"
 
-#include "rules/Clock.h"
+#include <chrono>
 
 std::uint64_t SystemClock()
 {

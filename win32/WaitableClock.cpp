@@ -1,4 +1,4 @@
-#include "win32/DropTimer.h"
+#include "win32/WaitableClock.h"
 
 #include <mmsystem.h>
 
@@ -24,36 +24,23 @@ HANDLE CreateClock()
 
 }  // namespace
 
-DropTimer::DropTimer(int interval)
+WaitableClock::WaitableClock()
     : handle_(CreateClock())
-    , interval_(interval)
 {
 }
 
-void DropTimer::SetEnabled(bool enabled)
+void WaitableClock::Arm(int milliseconds)
 {
-    if (enabled == enabled_)
-        return;
-    enabled_ = enabled;
-    Restart();
+    // Arming it again clears a signal it may still hold.
+    LARGE_INTEGER due;
+    due.QuadPart = -kTicksPerMillisecond * milliseconds;  // negative: relative to now
+    SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
+    ++arms_;
+    armed_ = true;
 }
 
-void DropTimer::SetInterval(int milliseconds)
+void WaitableClock::Disarm()
 {
-    interval_ = milliseconds;
-    Restart();
-}
-
-void DropTimer::Restart()
-{
-    // An interval of zero or less never ticks. A cancelled timer may still be signalled; Due()
-    // tells the loop to let such a tick pass, and arming it again clears the signal.
-    if (enabled_ && interval_ > 0) {
-        LARGE_INTEGER due;
-        due.QuadPart = -kTicksPerMillisecond * interval_;  // negative: relative to now
-        SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
-        ++starts_;
-    } else {
-        CancelWaitableTimer(handle_);
-    }
+    CancelWaitableTimer(handle_);
+    armed_ = false;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The menu bar as one table: the game menu's three commands and the About command beside it,
+// each with its caption, its shortcut (virtual-key code and the text a menu shows for it) and
+// whether it can be chosen when the window opens. Both front ends build their menus from it.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "look/VirtualKeys.h"
+#include "look/WindowTexts.h"
+#include "rules/Texts.h"
+
+// The design's names of the menu's commands.
+enum class Command { start, GamePause, qui, abo };
+
+struct MenuCommand {
+    Command command;
+    const char* name;  // the control's name
+    std::string_view caption;  // UTF-8; "&" marks the mnemonic letter
+    std::int16_t key;  // the shortcut's virtual-key code, 0 for none
+    std::string_view keyText;  // the shortcut as the menu shows it
+    bool enabledAtStart;
+    bool inGameMenu;  // in the drop-down, or a command of its own on the menu bar
+};
+
+inline constexpr char kGameMenuName[] = "Game";
+
+inline constexpr std::array<MenuCommand, 4> kMenu{{
+    {Command::start, "start", WindowTexts::kStart, VirtualKeys::kF5, "F5", true, true},
+    {Command::GamePause, "GamePause", kPauseCaption, VirtualKeys::kF8, "F8", false, true},
+    {Command::qui, "qui", WindowTexts::kExit, VirtualKeys::kF9, "F9", true, true},
+    {Command::abo, "abo", WindowTexts::kAbout, 0, "", true, false},
+}};
+
+constexpr const MenuCommand& MenuEntry(Command command)
+{
+    return kMenu[static_cast<std::size_t>(command)];
+}
+
+static_assert(MenuEntry(Command::start).command == Command::start);
+static_assert(MenuEntry(Command::GamePause).command == Command::GamePause);
+static_assert(MenuEntry(Command::qui).command == Command::qui);
+static_assert(MenuEntry(Command::abo).command == Command::abo);

@@ -1,0 +1,38 @@
+#pragma once
+// Timer1: an enabled flag and an interval in milliseconds. Enabling it, or a new interval while
+// it is enabled, starts a full interval; a tick comes only while it is enabled, one interval
+// after the last start, and the next interval starts as the tick ends unless the tick started
+// one itself. The platform's timer is only armed for the interval and disarmed.
+
+class Platform;
+
+namespace Intervals {
+
+inline constexpr int kTimer1Interval = 250;   // until the first game sets its own
+inline constexpr int kFastDropInterval = 10;  // while Down is held
+
+}  // namespace Intervals
+
+class DropTimer {
+public:
+    DropTimer(Platform& platform, int interval);
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    void SetInterval(int milliseconds);
+    int Interval() const { return interval_; }
+
+    // How often it was started for a full interval.
+    int Starts() const { return starts_; }
+
+private:
+    friend class Form;  // which delivers the ticks
+    // Starts the next interval, unless a tick already did (the count it had before).
+    void Continue(int startsBefore);
+    void Restart();
+
+    Platform& platform_;
+    int interval_;
+    bool enabled_ = false;
+    int starts_ = 0;
+};

@@ -1,0 +1,199 @@
+#include "form/Form.h"
+
+#include "form/LabelIndex.h"
+#include "form/Platform.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/VirtualKeys.h"
+#include "rules/ModBlock.h"
+#include "rules/Texts.h"
+
+Form::Form(Platform& platform, Voice& voice, Random& random)
+    : platform_(platform)
+    , game_(*this, random)
+    , Timer1(platform, Intervals::kTimer1Interval)
+    , GameArea(Colours::kAreaBack)
+    , NextArea(Colours::kAreaBack)
+    , announcer_(game_, voice)
+{
+    for (const MenuCommand& entry : kMenu)
+        enabled_[static_cast<std::size_t>(entry.command)] = entry.enabledAtStart;
+}
+
+void Form::Form_Load()
+{
+    ModBlock::Speed = 0;
+    ModBlock::StartLine = 0;
+    ModBlock::BlockColor = Colours::kBlockFace;
+    platform_.CentreOnScreen();
+    ModBlock::InitItemShape();
+}
+
+void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
+{
+    // Before the first game the well has no walls and there is no piece to steer.
+    if (!game_.Started())
+        return;
+    switch (KeyCode) {
+    case VirtualKeys::kLeft:
+        Timer1.SetEnabled(false);
+        game_.MoveLeft();
+        Timer1.SetEnabled(true);
+        break;
+    case VirtualKeys::kRight:
+        Timer1.SetEnabled(false);
+        game_.MoveRight();
+        Timer1.SetEnabled(true);
+        break;
+    case VirtualKeys::kUp:
+        Timer1.SetEnabled(false);
+        game_.Rotate();
+        Timer1.SetEnabled(true);
+        break;
+    case VirtualKeys::kDown:
+        Timer1.SetInterval(Intervals::kFastDropInterval);
+        break;
+    default:
+        return;
+    }
+    Done();
+}
+
+void Form::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
+{
+    if (game_.Started() && KeyCode == VirtualKeys::kDown)
+        Timer1.SetInterval(game_.DropInterval());
+}
+
+void Form::TimerFired()
+{
+    if (!Timer1.Enabled())
+        return;
+    const int starts = Timer1.Starts();
+    Timer1_Timer();
+    Timer1.Continue(starts);
+}
+
+void Form::Timer1_Timer()
+{
+    game_.Timer1_Timer();
+    Done();
+}
+
+void Form::Choose(Command command)
+{
+    if (!CanChoose(command))
+        return;
+    switch (command) {
+    case Command::start: start_Click(); break;
+    case Command::GamePause: GamePause_Click(); break;
+    case Command::qui: qui_Click(); break;
+    case Command::abo: abo_Click(); break;
+    }
+}
+
+void Form::start_Click()
+{
+    game_.start_Click();
+    paused_ = false;  // the rules have set the caption to 暂停
+    Done();
+}
+
+void Form::GamePause_Click()
+{
+    SetPaused(!paused_);
+    Timer1.SetEnabled(!paused_);
+    announcer_.PauseToggled(paused_);
+    Done();
+}
+
+void Form::SetPaused(bool paused)
+{
+    paused_ = paused;
+    platform_.SetCommandCaption(Command::GamePause, paused ? kContinueCaption : kPauseCaption);
+}
+
+void Form::qui_Click()
+{
+    platform_.EndProgram();
+}
+
+void Form::abo_Click()
+{
+    // The game holds still under the box and goes on as it was.
+    const bool running = Timer1.Enabled();
+    Timer1.SetEnabled(false);
+    platform_.ShowAboutBox();
+    Timer1.SetEnabled(running);
+}
+
+void Form::Done()
+{
+    announcer_.Flush();
+    ShowChanges();
+}
+
+void Form::ShowChanges()
+{
+    for (const DrawingArea area : {DrawingArea::GameArea, DrawingArea::NextArea}) {
+        const Rect changed = Area(area).TakeChanged();
+        if (!changed.Empty())
+            platform_.ShowArea(area, changed);
+    }
+}
+
+// Screen
+
+void Form::DrawFrame()
+{
+    Drawing::DrawFrame(GameArea);
+}
+
+void Form::DrawBack()
+{
+    Drawing::DrawBack(GameArea, game_);
+}
+
+void Form::ShowItem()
+{
+    Drawing::ShowItem(GameArea, game_);
+}
+
+void Form::ClearItem()
+{
+    Drawing::ClearItem(GameArea, game_);
+}
+
+void Form::ShowNextItem()
+{
+    Drawing::ShowNextItem(NextArea, game_);
+    announcer_.NextItemShown();
+}
+
+void Form::SetLabel(Label label, std::string_view text)
+{
+    platform_.SetLabelText(LabelIndex(label), text);
+    announcer_.LabelSet(label);
+}
+
+void Form::SetTimerInterval(int milliseconds)
+{
+    Timer1.SetInterval(milliseconds);
+}
+
+void Form::SetTimerEnabled(bool enabled)
+{
+    Timer1.SetEnabled(enabled);
+}
+
+void Form::SetPauseCaption(std::string_view text)
+{
+    platform_.SetCommandCaption(Command::GamePause, text);
+}
+
+void Form::SetPauseEnabled(bool enabled)
+{
+    enabled_[static_cast<std::size_t>(Command::GamePause)] = enabled;
+    platform_.SetCommandEnabled(Command::GamePause, enabled);
+    announcer_.PauseEnabled(enabled);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Block1's behaviour, for every front end: the game, the drop timer's rules, the areas' records
+// and the design's handlers with their names, and the game's Screen over the two areas. A
+// front end makes the window from the tables (kLabels, kMenu, the layout), hands every event to
+// the handler of its name, and does what the form asks of it through Platform.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "form/AreaRecord.h"
+#include "form/Commands.h"
+#include "form/DropTimer.h"
+#include "look/Announcer.h"
+#include "rules/Game.h"
+#include "rules/Screen.h"
+
+class Platform;
+class Random;
+class Voice;
+
+class Form final : public Screen {
+public:
+    // Games draw their random numbers from random; all three must outlive the form.
+    Form(Platform& platform, Voice& voice, Random& random);
+
+    // The window was made (once): the settings, the window centred, the shape table.
+    void Form_Load();
+    // The window is closing: nothing to do, nothing is saved.
+    void Form_Unload() {}
+    // Every key press, whichever area has the focus (the key preview). Shift is not looked at.
+    void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
+    // A key released while the well has the focus.
+    void GameArea_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
+    void Timer1_Timer();
+    void start_Click();
+    void GamePause_Click();
+    void qui_Click();
+    void abo_Click();
+
+    // The platform's timer went off: a tick of Timer1, if it is still enabled.
+    void TimerFired();
+    // A menu command, by mouse, keys or its shortcut; nothing if it cannot be chosen now.
+    void Choose(Command command);
+    bool CanChoose(Command command) const { return enabled_[static_cast<std::size_t>(command)]; }
+
+    Game& GameState() { return game_; }
+    const Game& GameState() const { return game_; }
+    const DropTimer& Timer() const { return Timer1; }
+    AreaRecord& Area(DrawingArea area) { return area == DrawingArea::GameArea ? GameArea : NextArea; }
+    const AreaRecord& Area(DrawingArea area) const { return area == DrawingArea::GameArea ? GameArea : NextArea; }
+    // Whether the Pause command reads 继续.
+    bool Paused() const { return paused_; }
+    // Has the front end show what was drawn since the last handler ended, as every handler
+    // does at its end: for drawing done outside one.
+    void ShowChanges();
+    // What the last handler told the screen reader; empty if nothing.
+    std::string_view LastMessage() const { return announcer_.LastMessage(); }
+
+    // Screen
+    void DrawFrame() override;
+    void DrawBack() override;
+    void ShowItem() override;
+    void ClearItem() override;
+    void ShowNextItem() override;
+    void SetLabel(Label label, std::string_view text) override;
+    void SetTimerInterval(int milliseconds) override;
+    void SetTimerEnabled(bool enabled) override;
+    void SetPauseCaption(std::string_view text) override;
+    void SetPauseEnabled(bool enabled) override;
+
+private:
+    // At the end of every handler: what it did is said and shown.
+    void Done();
+    void SetPaused(bool paused);
+
+    Platform& platform_;
+    Game game_;
+    DropTimer Timer1;
+    AreaRecord GameArea;
+    AreaRecord NextArea;
+    Announcer announcer_;
+    bool paused_ = false;
+    bool enabled_[kMenu.size()];
+};

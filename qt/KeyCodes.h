@@ -1,0 +1,14 @@
+#pragma once
+// Qt's keys and the virtual-key codes the form's handlers and its menu table use.
+
+#include <Qt>
+#include <cstdint>
+
+namespace KeyCodes {
+
+// The virtual-key code of a Qt key, 0 for a key without one. Keypad arrows are arrows.
+std::int16_t VirtualKeyOf(int qtKey);
+// The Qt key of a menu shortcut's virtual-key code (a function key).
+Qt::Key QtKeyOf(std::int16_t virtualKey);
+
+}  // namespace KeyCodes

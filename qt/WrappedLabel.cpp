@@ -1,0 +1,76 @@
+#include "qt/WrappedLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "look/Labels.h"
+
+namespace {
+
+// A run's advance as the label draws it.
+class FontMeasure final : public TextMeasure {
+public:
+    explicit FontMeasure(const QFont& font) : metrics_(font) {}
+    int Width(std::u16string_view run) override
+    {
+        return metrics_.horizontalAdvance(QString(reinterpret_cast<const QChar*>(run.data()), static_cast<qsizetype>(run.size())));
+    }
+
+private:
+    QFontMetrics metrics_;
+};
+
+}  // namespace
+
+WrappedLabel::WrappedLabel(const LabelLook& look, QWidget* parent)
+    : QLabel(parent)
+    , points_(look.points)
+{
+    setWordWrap(true);
+}
+
+std::size_t WrappedLabel::LineCount() const
+{
+    Relayout();
+    return count_;
+}
+
+void WrappedLabel::Relayout() const
+{
+    if (laidOut_ == text() && laidOutFont_ == font() && laidOutWidth_ == width())
+        return;
+    laidOut_ = text();
+    laidOutFont_ = font();
+    laidOutWidth_ = width();
+    FontMeasure measure(font());
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(laidOut_.utf16()),
+                                    static_cast<std::size_t>(laidOut_.size()));
+    // Laid out in logical pixels: those of a 96 dpi screen.
+    count_ = WrapLines(units, width(), LinePitch(points_, 96), measure, lines_.data(), lines_.size());
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    Relayout();
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const int ascent = QFontMetrics(font()).ascent();
+    for (std::size_t i = 0; i < count_; ++i) {
+        const WrappedLine& line = lines_[i];
+        painter.drawText(QPoint(0, line.top + ascent), laidOut_.mid(static_cast<qsizetype>(line.from),
+                                                                    static_cast<qsizetype>(line.to - line.from)));
+    }
+}
+
+void WrappedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    update();
+}
+
+void WrappedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    update();
+}
