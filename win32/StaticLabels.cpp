@@ -86,7 +86,13 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             if (look.wordWrap) {
                 DcMeasure measure(dc);
                 const std::u16string_view units(reinterpret_cast<const char16_t*>(text.Text()));
-                lineCount_ = WrapLines(units, box.width, LinePitch(look.points, dpi), measure, lines_, kMaxLines);
+                const int pitch = LinePitch(look.points, dpi);
+                lineCount_ = WrapLines(units, box.width, pitch, measure, lines_, kMaxLines);
+                // Each line's em box is a pitch high and the glyphs hang from its baseline by the
+                // font's descent; GDI's cell adds its internal leading above the em.
+                TEXTMETRICW metrics{};
+                GetTextMetricsW(dc, &metrics);
+                lineShift_ = pitch - static_cast<int>(metrics.tmHeight);
             } else {
                 // As wide and high as the text, within its box.
                 RECT extent{0, 0, box.width, box.height};
@@ -129,6 +135,7 @@ void StaticLabels::Draw(const DRAWITEMSTRUCT& item) const
     const int length = GetWindowTextW(item.hwndItem, text, 256);
     for (std::size_t i = 0; i < lineCount_; ++i)
         if (static_cast<int>(lines_[i].to) <= length)
-            TextOutW(dc, 0, lines_[i].top, text + lines_[i].from, static_cast<int>(lines_[i].to - lines_[i].from));
+            TextOutW(dc, 0, lines_[i].top + lineShift_, text + lines_[i].from,
+                     static_cast<int>(lines_[i].to - lines_[i].from));
     SelectObject(dc, before);
 }

@@ -42,4 +42,5 @@ private:
     // The one word-wrapped label's lines (the layout allows one).
     WrappedLine lines_[kMaxLines];
     std::size_t lineCount_ = 0;
+    int lineShift_ = 0;  // from a line's top to where its GDI cell starts
 };

@@ -5,8 +5,10 @@
 #include <QBackingStore>
 #include <QTextLayout>
 #include <QWindow>
+#include <cmath>
 #include <vector>
 
+#include "qt/WrappedLabel.h"
 #include "tests/qt/DevicePixels.h"
 #include "tests/qt/SameImage.h"
 #include "tests/qt/TextPixels.h"
@@ -57,21 +59,37 @@ std::vector<ColourRun> Runs(const QImage& image, QPoint from, QPoint step, int c
     return runs;
 }
 
-// The lines a word-wrapped label breaks its text into.
-std::vector<std::string> Lines(const QLabel& label)
+// The lines a word-wrapped label draws its text in, and where each stands.
+std::vector<std::string> Lines(const WrappedLabel& label, std::vector<int>* tops = nullptr)
 {
-    QTextLayout layout(label.text(), label.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     std::vector<std::string> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label.contentsRect().width());
-        lines.push_back(label.text().mid(line.textStart(), line.textLength()).toStdString());
+    for (std::size_t i = 0; i < label.LineCount(); ++i) {
+        const WrappedLine& line = label.Line(i);
+        lines.push_back(label.text()
+                            .mid(static_cast<qsizetype>(line.from), static_cast<qsizetype>(line.to - line.from))
+                            .toStdString());
+        if (tops)
+            tops->push_back(line.top);
     }
-    layout.endLayout();
     return lines;
+}
+
+// The rows of a picture that hold ink of the colour, as runs of rows: first row, row count.
+std::vector<std::pair<int, int>> InkRows(const QImage& picture, QRgb ink)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = picture.pixel(x, y) == ink;
+        if (!inked)
+            continue;
+        if (!bands.empty() && bands.back().first + bands.back().second == y)
+            ++bands.back().second;
+        else
+            bands.emplace_back(y, 1);
+    }
+    return bands;
 }
 
 bool operator==(const ColourRun& a, const ColourRun& b)
@@ -350,7 +368,37 @@ TEST_F(ScaleTest, TextsAreTheFacesPixelsAtOneAndAntialiasedElsewhereInTheirBoxes
             << text.width() << "x" << text.height() << " in " << label->width() << "x" << label->height();
     }
     const std::vector<std::string> instructions = {
-        "说明：               ", "请使用小键盘", "的“箭头”方向盘", "控制方块的移动，", "祝您玩得开心！",
+        "说明：", "请使用小键盘", "的“箭头”方向盘", "控制方块的移动，", "祝您玩得开心！",
     };
-    EXPECT_EQ(Lines(*Child<QLabel>("Label1")), instructions);
+    std::vector<int> tops;
+    EXPECT_EQ(Lines(*Child<WrappedLabel>("Label1"), &tops), instructions);
+    EXPECT_EQ(tops, (std::vector<int>{0, 14, 28, 42, 56}));
+}
+
+TEST_F(ScaleTest, TheInstructionsLinesStandTheirFontsSizeApartWithARowBetween)
+{
+    // As the label draws itself: five bands of ink, each within its line's 14 units, a blank
+    // row between each two. At a fractional pitch (17.5 pixels at 1.25) smoothed glyphs may
+    // reach into the next line's first row.
+    if (14 * factor != std::floor(14 * factor))
+        GTEST_SKIP() << "a pitch of " << 14 * factor << " device pixels";
+    auto* label = Child<WrappedLabel>("Label1");
+    const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Where the glyphs are smoothed, ink is whatever is darker than the background's red half.
+    QImage ink = picture;
+    const QRgb red = label->palette().color(QPalette::WindowText).rgb();
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qGreen(picture.pixel(x, y)) < 160)
+                ink.setPixel(x, y, red);
+    const std::vector<std::pair<int, int>> bands = InkRows(ink, red);
+    ASSERT_EQ(bands.size(), 5u);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int line = Px(14 * static_cast<int>(i));
+        EXPECT_GE(bands[i].first, line);
+        EXPECT_LE(bands[i].first + bands[i].second, Px(14 * static_cast<int>(i + 1)));
+    }
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        EXPECT_GT(bands[i].first, bands[i - 1].first + bands[i - 1].second) << "no blank row above line " << i;
 }

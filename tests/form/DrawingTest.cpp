@@ -1,12 +1,15 @@
 // What the drawing operations leave on the areas: the well's frame and cells, the piece and
-// the preview, as pictures of the canvas.
+// the preview, as pictures of a canvas and of the form's records.
 
 #include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "tests/look/CanvasScreen.h"
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "rules/ModBlock.h"
+#include "tests/form/FormFixture.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ std::string PreviewWith(const std::set<std::pair<int, int>>& cells, int size)
     return rows;
 }
 
-using DrawingTest = LookTest;
+using DrawingTest = FormTest;
 
 }  // namespace
 
@@ -112,7 +115,7 @@ TEST_F(DrawingTest, StartShowsTheFramedEmptyWellWithTheFirstPiece)
 {
     Start(0, 0);  // the lying I: columns 4 to 7 of row 1
     // The black frame from (3, 3) to (205, 405), the background inside and out.
-    EXPECT_EQ(screen.well.Picture({0, 0, 8, 8}),
+    EXPECT_EQ(platform.well.Picture({0, 0, 8, 8}),
               "........\n"
               "........\n"
               "........\n"
@@ -121,7 +124,7 @@ TEST_F(DrawingTest, StartShowsTheFramedEmptyWellWithTheFirstPiece)
               "...#....\n"
               "...#....\n"
               "...#....\n");
-    EXPECT_EQ(screen.well.Picture({201, 401, 8, 7}),
+    EXPECT_EQ(platform.well.Picture({201, 401, 8, 7}),
               "....#...\n"
               "....#...\n"
               "....#...\n"
@@ -130,15 +133,15 @@ TEST_F(DrawingTest, StartShowsTheFramedEmptyWellWithTheFirstPiece)
               "........\n"
               "........\n");
     for (int i = 3; i <= 205; ++i) {
-        ASSERT_EQ(screen.well.Picture({i, 3, 1, 1}), "#\n") << i;
-        ASSERT_EQ(screen.well.Picture({i, 405, 1, 1}), "#\n") << i;
+        ASSERT_EQ(platform.well.Picture({i, 3, 1, 1}), "#\n") << i;
+        ASSERT_EQ(platform.well.Picture({i, 405, 1, 1}), "#\n") << i;
     }
     for (int i = 3; i <= 405; ++i) {
-        ASSERT_EQ(screen.well.Picture({3, i, 1, 1}), "#\n") << i;
-        ASSERT_EQ(screen.well.Picture({205, i, 1, 1}), "#\n") << i;
+        ASSERT_EQ(platform.well.Picture({3, i, 1, 1}), "#\n") << i;
+        ASSERT_EQ(platform.well.Picture({205, i, 1, 1}), "#\n") << i;
     }
-    EXPECT_EQ(screen.well.Picture({24, 24, 1, 1}), ".\n");  // the gap between cells
-    EXPECT_EQ(Cells(screen.well), CellsWith({{4, 1}, {5, 1}, {6, 1}, {7, 1}}));
+    EXPECT_EQ(platform.well.Picture({24, 24, 1, 1}), ".\n");  // the gap between cells
+    EXPECT_EQ(Cells(platform.well), CellsWith({{4, 1}, {5, 1}, {6, 1}, {7, 1}}));
 }
 
 TEST_F(DrawingTest, DrawBackShowsTheSettledCellsAndNotThePiece)
@@ -146,17 +149,17 @@ TEST_F(DrawingTest, DrawBackShowsTheSettledCellsAndNotThePiece)
     Start(6, 0);
     game.Board(1, 20) = 1;
     game.Board(10, 19) = 1;
-    Drawing::DrawBack(screen.well, game);
-    EXPECT_EQ(Cells(screen.well), CellsWith({{1, 20}, {10, 19}}));
+    Drawing::DrawBack(form.Area(DrawingArea::GameArea), game);
+    EXPECT_EQ(Cells(platform.well), CellsWith({{1, 20}, {10, 19}}));
 }
 
 TEST_F(DrawingTest, ACellShownThenClearedLooksLikeAnEmptyCell)
 {
     Start(0, 0);
-    const std::string emptyFromDrawBack = screen.well.Picture(Cell(1, 20));
+    const std::string emptyFromDrawBack = platform.well.Picture(Cell(1, 20));
     game.MoveRight();
-    EXPECT_EQ(screen.well.Picture(Cell(4, 1)), emptyFromDrawBack);
-    EXPECT_EQ(Cells(screen.well), CellsWith({{5, 1}, {6, 1}, {7, 1}, {8, 1}}));
+    EXPECT_EQ(platform.well.Picture(Cell(4, 1)), emptyFromDrawBack);
+    EXPECT_EQ(Cells(platform.well), CellsWith({{5, 1}, {6, 1}, {7, 1}, {8, 1}}));
 }
 
 TEST_F(DrawingTest, ClearingAPieceLeavesTheBlocksItCameInOver)
@@ -164,18 +167,18 @@ TEST_F(DrawingTest, ClearingAPieceLeavesTheBlocksItCameInOver)
     Start(0, 0);
     game.Board(4, 1) = 1;  // as if the piece had come in over a settled block
     game.MoveRight();
-    EXPECT_EQ(Cells(screen.well), CellsWith({{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
+    EXPECT_EQ(Cells(platform.well), CellsWith({{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
 }
 
 TEST_F(DrawingTest, PreviewShowsTheNextPieceOnAClearedBackground)
 {
     const int size = Layout::SurfaceOf(Layout::kNextArea).width;
     Start(0, 0, 0, 1);  // next: the standing I, its lowest cell cut off by the edge
-    EXPECT_EQ(screen.preview.Picture(), PreviewWith({{5, 1}, {5, 2}, {5, 3}, {5, 4}}, size));
+    EXPECT_EQ(platform.preview.Picture(), PreviewWith({{5, 1}, {5, 2}, {5, 3}, {5, 4}}, size));
 
     game.NextKind = 6;
     game.NextTurn = 0;
     game.GetNextItemData();
-    screen.ShowNextItem();
-    EXPECT_EQ(screen.preview.Picture(), PreviewWith({{5, 1}, {6, 1}, {5, 2}, {6, 2}}, size));
+    form.ShowNextItem();
+    EXPECT_EQ(platform.preview.Picture(), PreviewWith({{5, 1}, {6, 1}, {5, 2}, {6, 2}}, size));
 }

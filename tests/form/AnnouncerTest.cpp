@@ -1,29 +1,27 @@
 // What a screen reader is told as a game goes on: one message for each start, landing, speed
 // step, pause, continue and end, and the well's and preview's descriptions kept current.
 
-#include "tests/look/CanvasScreen.h"
+#include "look/VirtualKeys.h"
+#include "tests/form/FormFixture.h"
 
 namespace {
 
-class AnnouncerTest : public LookTest {
+class AnnouncerTest : public FormTest {
 protected:
-    AnnouncerTest() { screen.announcer = &announcer; }
-
-    // Runs a handler, as the front end does: its steps, then Flush. Expects exactly one
+    // Runs handlers of the form, each of which says what it did at its end. Expects exactly one
     // message, text; empty text: none at all.
     template <typename Steps>
     void ExpectSaid(const char* text, Steps steps)
     {
         const std::size_t before = voice.said.size();
         steps();
-        announcer.Flush();
         if (*text == '\0') {
             EXPECT_EQ(voice.said.size(), before) << "said " << voice.said.back();
-            EXPECT_EQ(announcer.LastMessage(), "");
+            EXPECT_EQ(form.LastMessage(), "");
         } else {
             ASSERT_EQ(voice.said.size(), before + 1);
             EXPECT_EQ(voice.said.back(), text);
-            EXPECT_EQ(announcer.LastMessage(), text);
+            EXPECT_EQ(form.LastMessage(), text);
         }
     }
     void ExpectDescribed(const char* well, const char* preview)
@@ -32,9 +30,7 @@ protected:
         EXPECT_EQ(voice.preview, preview);
     }
     void EmptyWell() { Fill(1, kWellRows, 1, kWellColumns); }
-
-    RecordingVoice voice;
-    Announcer announcer{game, voice};
+    void Key(std::int16_t code) { form.Form_KeyDown(code, 0); }
 };
 
 }  // namespace
@@ -51,15 +47,15 @@ TEST_F(AnnouncerTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
     // Falling, moving and turning are not news; the description follows, and only a change
     // reaches the voice.
     const int described = voice.descriptions;
-    ExpectSaid("", [&] { game.Timer1_Timer(); });
+    ExpectSaid("", [&] { form.Timer1_Timer(); });
     EXPECT_EQ(voice.descriptions, described);
-    ExpectSaid("", [&] { game.MoveLeft(); });
+    ExpectSaid("", [&] { Key(VirtualKeys::kLeft); });
     ExpectDescribed("当前 长条，第3至6列，堆高0行", "田字");
     EXPECT_EQ(voice.descriptions, described + 1);
-    ExpectSaid("", [&] { game.Rotate(); });
+    ExpectSaid("", [&] { Key(VirtualKeys::kUp); });
     ExpectDescribed("当前 长条，第4列，堆高0行", "田字");
-    ExpectSaid("", [&] { game.Rotate(); });
-    ExpectSaid("", [&] { game.MoveRight(); });
+    ExpectSaid("", [&] { Key(VirtualKeys::kUp); });
+    ExpectSaid("", [&] { Key(VirtualKeys::kRight); });
 
     random.PushPiece(1, 0);
     Fill(kWellRows, kWellRows, 4, 7);
@@ -78,9 +74,9 @@ TEST_F(AnnouncerTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
     ExpectSaid("消除1行，得分10000，行数2。速度1。下一个 J形", [&] { Land(); });
     ExpectDescribed("当前 L形，第4至6列，堆高1行", "J形");
 
-    ExpectSaid("暂停", [&] { announcer.PauseToggled(true); });
-    ExpectSaid("继续", [&] { announcer.PauseToggled(false); });
-    ExpectSaid("暂停", [&] { announcer.PauseToggled(true); });
+    ExpectSaid("暂停", [&] { form.GamePause_Click(); });
+    ExpectSaid("继续", [&] { form.GamePause_Click(); });
+    ExpectSaid("暂停", [&] { form.GamePause_Click(); });
 
     // A new game from the pause is a new game, not a continue.
     ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 0, 6, 0); });

@@ -1,0 +1,231 @@
+// The design's handlers as every front end runs them: the keys, the menu's commands and the
+// drop tick, from each state a game can be in, as one table.
+
+#include <functional>
+#include <string>
+
+#include "form/LabelIndex.h"
+#include "look/VirtualKeys.h"
+#include "rules/Texts.h"
+#include "tests/form/FormFixture.h"
+
+namespace {
+
+enum class State { BeforeFirstGame, Running, FastDrop, Paused, Ended };
+
+const char* NameOf(State state)
+{
+    switch (state) {
+    case State::BeforeFirstGame: return "before the first game";
+    case State::Running: return "running";
+    case State::FastDrop: return "running with Down held";
+    case State::Paused: return "paused";
+    case State::Ended: return "ended";
+    }
+    return "";
+}
+
+// What the handler leaves: the drop timer, the Pause command and the piece. A field that does
+// not matter for a case is left at its default and not checked.
+struct Expected {
+    bool timerEnabled;
+    int interval;
+    bool restarted;  // a full interval started (the platform's timer armed anew)
+    std::string pauseCaption;
+    bool pauseEnabled;
+    int columnMove = 0;  // ItemX afterwards minus before
+    int turnMove = 0;    // ItemTurn afterwards minus before, modulo 4
+};
+
+struct Case {
+    const char* what;
+    State from;
+    std::function<void(Form&, ScriptedRandom&)> handler;
+    Expected expected;
+};
+
+// Names the case in a failure, instead of its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const std::string kPause(kPauseCaption);
+const std::string kContinue(kContinueCaption);
+
+class HandlersTest : public FormTest, public testing::WithParamInterface<Case> {
+protected:
+    void Enter(State state)
+    {
+        if (state == State::BeforeFirstGame)
+            return;
+        Start(1, 0);  // the T in columns 4 to 6: free to move and turn
+        switch (state) {
+        case State::FastDrop: form.Form_KeyDown(VirtualKeys::kDown, 0); break;
+        case State::Paused: form.GamePause_Click(); break;
+        case State::Ended:
+            Fill(3, kWellRows, 1, 1);  // nearly full: the next piece has no room
+            random.PushPiece(6, 0);
+            Land();
+            ASSERT_FALSE(platform.Enabled(Command::GamePause));
+            break;
+        default: break;
+        }
+    }
+};
+
+void Key(Form& form, std::int16_t code) { form.Form_KeyDown(code, 0); }
+
+const Case kCases[] = {
+    // The arrow keys: each of Left, Right and Up restarts the interval, whatever it did.
+    {"Left", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kLeft); }, {true, 300, true, kPause, true, -1}},
+    {"Right", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kRight); }, {true, 300, true, kPause, true, +1}},
+    {"Up", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kUp); }, {true, 300, true, kPause, true, 0, 1}},
+    {"Left against the wall", State::Running,
+     [](Form& f, ScriptedRandom&) {
+         for (int i = 0; i < 3; ++i)
+             Key(f, VirtualKeys::kLeft);
+         Key(f, VirtualKeys::kLeft);  // the one checked: it cannot move
+     },
+     {true, 300, true, kPause, true, -3}},
+    {"Down", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); }, {true, 10, true, kPause, true}},
+    {"Down released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); },
+     {true, 300, true, kPause, true}},
+    {"Left released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kLeft, 0); },
+     {true, 10, false, kPause, true}},
+    {"another key", State::Running, [](Form& f, ScriptedRandom&) { Key(f, 'A'); }, {true, 300, false, kPause, true}},
+    {"F5 as a key", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kF5); }, {true, 300, false, kPause, true}},
+    // While paused a move sets the game running; the Pause command still reads 继续.
+    {"Left while paused", State::Paused, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kLeft); },
+     {true, 300, true, kContinue, true, -1}},
+    {"Up while paused", State::Paused, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kUp); },
+     {true, 300, true, kContinue, true, 0, 1}},
+    {"Down while paused", State::Paused, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); },
+     {false, 10, false, kContinue, true}},
+    // (The last piece came in over the one before it: the turn finds room two columns over.)
+    {"Up after the end", State::Ended, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kUp); },
+     {true, 300, true, kPause, false, +2, 1}},
+    {"Down after the end", State::Ended, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); },
+     {false, 10, false, kPause, false}},
+    // Before the first game there is nothing to steer.
+    {"Left before the first game", State::BeforeFirstGame, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kLeft); },
+     {false, 250, false, kPause, false}},
+    {"Down before the first game", State::BeforeFirstGame, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); },
+     {false, 250, false, kPause, false}},
+    {"Down released before the first game", State::BeforeFirstGame,
+     [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); }, {false, 250, false, kPause, false}},
+    // Pause and continue; the interval stays as it was.
+    {"Pause", State::Running, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); }, {false, 300, false, kContinue, true}},
+    {"Pause in a fast drop", State::FastDrop, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); },
+     {false, 10, false, kContinue, true}},
+    {"Continue", State::Paused, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); }, {true, 300, true, kPause, true}},
+    {"Pause after the end", State::Ended, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); },
+     {false, 300, false, kPause, false}},
+    {"Pause before the first game", State::BeforeFirstGame, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); },
+     {false, 250, false, kPause, false}},
+    // About holds the game still under the box and lets it go on as it was.
+    {"About while running", State::Running, [](Form& f, ScriptedRandom&) { f.Choose(Command::abo); }, {true, 300, true, kPause, true}},
+    {"About while paused", State::Paused, [](Form& f, ScriptedRandom&) { f.Choose(Command::abo); },
+     {false, 300, false, kContinue, true}},
+    // Start, from any state, is a new game at 300 ms.
+    {"Start during a game", State::Running, [](Form& f, ScriptedRandom& r) { r.PushPiece(6, 0); r.PushPiece(0, 0); f.Choose(Command::start); },
+     {true, 300, true, kPause, true}},
+    {"Start in a fast drop", State::FastDrop, [](Form& f, ScriptedRandom& r) { r.PushPiece(6, 0); r.PushPiece(0, 0); f.Choose(Command::start); },
+     {true, 300, true, kPause, true}},
+    {"Start while paused", State::Paused, [](Form& f, ScriptedRandom& r) { r.PushPiece(6, 0); r.PushPiece(0, 0); f.Choose(Command::start); },
+     {true, 300, true, kPause, true}},
+    {"Start after the end", State::Ended, [](Form& f, ScriptedRandom& r) { r.PushPiece(6, 0); r.PushPiece(0, 0); f.Choose(Command::start); },
+     {true, 300, true, kPause, true}},
+    // A tick moves the piece a row and starts the next interval.
+    {"a tick", State::Running, [](Form& f, ScriptedRandom&) { f.TimerFired(); }, {true, 300, true, kPause, true}},
+    {"a tick that was due as the game paused", State::Paused, [](Form& f, ScriptedRandom&) { f.TimerFired(); },
+     {false, 300, false, kContinue, true}},
+};
+
+}  // namespace
+
+TEST_P(HandlersTest, LeaveTheTimerTheCommandAndThePieceAsDesigned)
+{
+    const Case& c = GetParam();
+    SCOPED_TRACE(std::string(c.what) + ", " + NameOf(c.from));
+    Enter(c.from);
+    const int column = game.ItemX;
+    const int turn = game.ItemTurn;
+    const int arms = platform.arms;
+    bool heldUnderTheBox = true;
+    platform.whileAbout = [&] { heldUnderTheBox = !form.Timer().Enabled() && !platform.armed; };
+
+    c.handler(form, random);
+
+    const Expected& e = c.expected;
+    EXPECT_EQ(form.Timer().Enabled(), e.timerEnabled);
+    EXPECT_EQ(platform.armed, e.timerEnabled && e.interval > 0);
+    EXPECT_EQ(form.Timer().Interval(), e.interval);
+    EXPECT_EQ(platform.arms > arms, e.restarted);
+    if (e.timerEnabled) {
+        EXPECT_EQ(platform.armedFor, e.interval);
+    }
+    if (c.from != State::BeforeFirstGame) {
+        EXPECT_EQ(platform.Caption(Command::GamePause), e.pauseCaption);
+        EXPECT_EQ(form.Paused(), e.pauseCaption == kContinue);
+        EXPECT_EQ(platform.Enabled(Command::GamePause), e.pauseEnabled);
+    }
+    const bool newGame = std::string(c.what).rfind("Start", 0) == 0;
+    if (!newGame && c.from != State::BeforeFirstGame) {
+        EXPECT_EQ(game.ItemX - column, e.columnMove);
+        EXPECT_EQ((game.ItemTurn - turn + 4) % 4, e.turnMove);
+    }
+    if (newGame) {
+        EXPECT_EQ(game.ItemKind, 6);
+        EXPECT_EQ(game.Score, 0);
+        EXPECT_EQ(platform.labels[LabelIndex(Label::Labscore)], "得分:0");
+    }
+    EXPECT_EQ(platform.aboutBoxes, std::string(c.what).rfind("About", 0) == 0 ? 1 : 0);
+    EXPECT_TRUE(heldUnderTheBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HandlersTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name + "_" + std::to_string(info.index);
+});
+
+TEST_F(FormTest, LoadingSetsTheSettingsCentresTheWindowAndFillsTheShapes)
+{
+    EXPECT_EQ(platform.centred, 1);
+    EXPECT_EQ(ModBlock::BlockColor, 9);
+    EXPECT_EQ(ModBlock::Speed, 0);
+    EXPECT_EQ(ModBlock::StartLine, 0);
+    EXPECT_EQ(ModBlock::ItemShape[0][0][0][6], 5);  // the square's first cell, column 5
+    EXPECT_FALSE(form.Timer().Enabled());
+    EXPECT_EQ(form.Timer().Interval(), 250);
+    for (const MenuCommand& entry : kMenu)
+        EXPECT_EQ(form.CanChoose(entry.command), entry.enabledAtStart) << entry.name;
+}
+
+TEST_F(FormTest, ExitEndsTheProgramInEveryState)
+{
+    form.Choose(Command::qui);
+    Start();
+    form.Choose(Command::qui);
+    form.GamePause_Click();
+    form.Choose(Command::qui);
+    EXPECT_EQ(platform.ended, 3);
+}
+
+TEST_F(FormTest, EveryHandlerShowsWhatItDrewOnce)
+{
+    Start(0, 0);
+    ASSERT_FALSE(platform.shown.empty());
+    platform.shown.clear();
+    form.Form_KeyDown(VirtualKeys::kRight, 0);
+    // One repaint of the well covering the piece where it was and where it is; the preview
+    // did not change.
+    ASSERT_EQ(platform.shown.size(), 1u);
+    EXPECT_EQ(platform.shown[0].first, DrawingArea::GameArea);
+    EXPECT_EQ(platform.shown[0].second, BoxBetween(65, 5, 163, 23));
+    platform.shown.clear();
+    form.Form_KeyDown(VirtualKeys::kDown, 0);
+    EXPECT_TRUE(platform.shown.empty());
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The form's platform with no window: the areas' records on two test canvases, and everything
+// else the form asks for written down, so that a test reads what a front end would have shown.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form/Form.h"
+#include "form/Platform.h"
+#include "look/Labels.h"
+#include "look/Layout.h"
+#include "look/Voice.h"
+#include "tests/look/TestCanvas.h"
+
+class TestPlatform final : public Platform {
+public:
+    // The record of each of the form's areas lives on a canvas here.
+    void AttachTo(Form& form)
+    {
+        form.Area(DrawingArea::GameArea).Attach(well.View());
+        form.Area(DrawingArea::NextArea).Attach(preview.View());
+    }
+
+    void ShowArea(DrawingArea area, const Rect& units) override { shown.emplace_back(area, units); }
+    void SetLabelText(std::size_t index, std::string_view text) override { labels[index] = std::string(text); }
+    void SetCommandCaption(Command command, std::string_view caption) override
+    {
+        captions[static_cast<std::size_t>(command)] = std::string(caption);
+    }
+    void SetCommandEnabled(Command command, bool enabled) override { this->enabled[static_cast<std::size_t>(command)] = enabled; }
+    void ArmTimer(int milliseconds) override
+    {
+        armed = true;
+        armedFor = milliseconds;
+        ++arms;
+    }
+    void DisarmTimer() override { armed = false; }
+    void CentreOnScreen() override { ++centred; }
+    void ShowAboutBox() override
+    {
+        ++aboutBoxes;
+        if (whileAbout)
+            whileAbout();
+    }
+    void EndProgram() override { ++ended; }
+
+    std::string Caption(Command command) const { return captions[static_cast<std::size_t>(command)]; }
+    bool Enabled(Command command) const { return enabled[static_cast<std::size_t>(command)]; }
+
+    TestCanvas well{Layout::SurfaceOf(Layout::kGameArea).width, Layout::SurfaceOf(Layout::kGameArea).height};
+    TestCanvas preview{Layout::SurfaceOf(Layout::kNextArea).width, Layout::SurfaceOf(Layout::kNextArea).height};
+    std::vector<std::pair<DrawingArea, Rect>> shown;
+    std::array<std::string, kLabels.size()> labels{};
+    std::array<std::string, kMenu.size()> captions{};
+    std::array<bool, kMenu.size()> enabled{};
+    bool armed = false;
+    int armedFor = 0;
+    int arms = 0;
+    int centred = 0;
+    int aboutBoxes = 0;
+    int ended = 0;
+    std::function<void()> whileAbout;  // what happens while the box is up
+};
+
+// What a screen reader was told.
+class RecordingVoice final : public Voice {
+public:
+    void Say(std::string_view message) override { said.emplace_back(message); }
+    void Describe(DrawingArea area, std::string_view text) override
+    {
+        (area == DrawingArea::GameArea ? well : preview) = std::string(text);
+        ++descriptions;
+    }
+
+    std::vector<std::string> said;
+    std::string well;
+    std::string preview;
+    int descriptions = 0;
+};
