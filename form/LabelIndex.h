@@ -17,15 +17,13 @@ constexpr std::size_t LabelIndex(std::string_view name)
     return index;
 }
 
+// By the rules' Label, in its order.
+inline constexpr std::size_t kLabelIndexes[] = {LabelIndex("Labscore"), LabelIndex("Labline"), LabelIndex("LabSpeed"),
+                                                LabelIndex("LabStartLine")};
+
 constexpr std::size_t LabelIndex(Label label)
 {
-    switch (label) {
-    case Label::Labscore: return LabelIndex("Labscore");
-    case Label::Labline: return LabelIndex("Labline");
-    case Label::LabSpeed: return LabelIndex("LabSpeed");
-    case Label::LabStartLine: return LabelIndex("LabStartLine");
-    }
-    return kLabels.size();
+    return kLabelIndexes[static_cast<std::size_t>(label)];
 }
 
 static_assert(kLabels[LabelIndex(Label::Labscore)].text == kScorePrefix);

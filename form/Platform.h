@@ -2,6 +2,10 @@
 // What a front end does for the form: the platform's side of the window. The form decides
 // everything the window does; a front end makes the window from the form's tables and carries
 // out these calls with its own means, one at a time, on the window's thread.
+//
+// Each program has one front end. Its window class derives from Platform and its own files
+// define these functions, as a program's platform files do, so that a call costs what a call
+// of the front end's own costs.
 
 #include <cstddef>
 #include <string_view>
@@ -13,23 +17,24 @@
 class Platform {
 public:
     // The area's picture changed within units (its own coordinates): show that part anew.
-    virtual void ShowArea(DrawingArea area, const Rect& units) = 0;
+    void ShowArea(DrawingArea area, const Rect& units);
     // The text of kLabels[index] (UTF-8).
-    virtual void SetLabelText(std::size_t index, std::string_view text) = 0;
+    void SetLabelText(std::size_t index, std::string_view text);
     // A menu command's caption (UTF-8, without its shortcut) and whether it can be chosen.
-    virtual void SetCommandCaption(Command command, std::string_view caption) = 0;
-    virtual void SetCommandEnabled(Command command, bool enabled) = 0;
-    // The platform's timer: TimerFired once, milliseconds from now (more than 0), unless it is
-    // armed again or disarmed first.
-    virtual void ArmTimer(int milliseconds) = 0;
-    virtual void DisarmTimer() = 0;
+    void SetCommandCaption(Command command, std::string_view caption);
+    void SetCommandEnabled(Command command, bool enabled);
+    // The platform's timer: the form's TimerFired once, milliseconds from now (more than 0),
+    // unless it is armed again or disarmed first.
+    void ArmTimer(int milliseconds);
+    void DisarmTimer();
     // Places the window in the middle of its screen, by its outer size.
-    virtual void CentreOnScreen() = 0;
+    void CentreOnScreen();
     // The About box, modal: returns once it is closed.
-    virtual void ShowAboutBox() = 0;
+    void ShowAboutBox();
     // Ends the program at once, with status 0.
-    virtual void EndProgram() = 0;
+    void EndProgram();
 
 protected:
+    Platform() = default;
     ~Platform() = default;
 };

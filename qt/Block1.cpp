@@ -256,3 +256,21 @@ void Block1::EndProgram()
 {
     QCoreApplication::exit(0);
 }
+
+// The program's one platform is its window.
+namespace {
+Block1& Window(Platform& platform)
+{
+    return static_cast<Block1&>(platform);
+}
+}  // namespace
+
+void Platform::ShowArea(DrawingArea area, const Rect& units) { Window(*this).ShowArea(area, units); }
+void Platform::SetLabelText(std::size_t index, std::string_view text) { Window(*this).SetLabelText(index, text); }
+void Platform::SetCommandCaption(Command command, std::string_view caption) { Window(*this).SetCommandCaption(command, caption); }
+void Platform::SetCommandEnabled(Command command, bool enabled) { Window(*this).SetCommandEnabled(command, enabled); }
+void Platform::ArmTimer(int milliseconds) { Window(*this).ArmTimer(milliseconds); }
+void Platform::DisarmTimer() { Window(*this).DisarmTimer(); }
+void Platform::CentreOnScreen() { Window(*this).CentreOnScreen(); }
+void Platform::ShowAboutBox() { Window(*this).ShowAboutBox(); }
+void Platform::EndProgram() { Window(*this).EndProgram(); }

@@ -41,16 +41,17 @@ public:
     // Milliseconds to the clock's next tick, -1 when it is not armed.
     int TimerRemaining() const { return clock_.remainingTime(); }
 
-    // Platform
-    void ShowArea(DrawingArea area, const Rect& units) override;
-    void SetLabelText(std::size_t index, std::string_view text) override;
-    void SetCommandCaption(Command command, std::string_view caption) override;
-    void SetCommandEnabled(Command command, bool enabled) override;
-    void ArmTimer(int milliseconds) override { clock_.start(milliseconds); }
-    void DisarmTimer() override { clock_.stop(); }
-    void CentreOnScreen() override;
-    void ShowAboutBox() override;
-    void EndProgram() override;
+    // Platform, which these carry out. The timer's and the commands' are virtual for the
+    // timer benchmark, which watches them.
+    void ShowArea(DrawingArea area, const Rect& units);
+    void SetLabelText(std::size_t index, std::string_view text);
+    void SetCommandCaption(Command command, std::string_view caption);
+    virtual void SetCommandEnabled(Command command, bool enabled);
+    virtual void ArmTimer(int milliseconds) { clock_.start(milliseconds); }
+    virtual void DisarmTimer() { clock_.stop(); }
+    void CentreOnScreen();
+    void ShowAboutBox();
+    void EndProgram();
 
 protected:
     // Shows the About box until it is closed; tests look at the box instead.

@@ -47,16 +47,16 @@ public:
     const WaitableClock& Clock() const { return clock_; }
     int DpiNow() const { return dpi_; }
 
-    // Platform
-    void ShowArea(DrawingArea area, const Rect& units) override;
-    void SetLabelText(std::size_t index, std::string_view text) override;
-    void SetCommandCaption(Command command, std::string_view caption) override;
-    void SetCommandEnabled(Command command, bool enabled) override;
-    void ArmTimer(int milliseconds) override { clock_.Arm(milliseconds); }
-    void DisarmTimer() override { clock_.Disarm(); }
-    void CentreOnScreen() override;
-    void ShowAboutBox() override;
-    void EndProgram() override;
+    // Platform, which these carry out
+    void ShowArea(DrawingArea area, const Rect& units);
+    void SetLabelText(std::size_t index, std::string_view text) { labels_.SetText(index, text); }
+    void SetCommandCaption(Command command, std::string_view caption) { menu_.SetCaption(command, caption); }
+    void SetCommandEnabled(Command command, bool enabled) { menu_.SetEnabled(command, enabled); }
+    void ArmTimer(int milliseconds) { clock_.Arm(milliseconds); }
+    void DisarmTimer() { clock_.Disarm(); }
+    void CentreOnScreen();
+    void ShowAboutBox();
+    void EndProgram();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -89,10 +89,11 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
                 const int pitch = LinePitch(look.points, dpi);
                 lineCount_ = WrapLines(units, box.width, pitch, measure, lines_, kMaxLines);
                 // Each line's em box is a pitch high and the glyphs hang from its baseline by the
-                // font's descent; GDI's cell adds its internal leading above the em.
-                TEXTMETRICW metrics{};
-                GetTextMetricsW(dc, &metrics);
-                lineShift_ = pitch - static_cast<int>(metrics.tmHeight);
+                // font's descent; GDI's cell, as high as one line of text, adds its internal
+                // leading above the em.
+                RECT cell{};
+                DrawTextW(dc, text, 1, &cell, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+                lineShift_ = pitch - cell.bottom;
             } else {
                 // As wide and high as the text, within its box.
                 RECT extent{0, 0, box.width, box.height};

@@ -1,6 +1,7 @@
 #pragma once
 // The form's platform with no window: the areas' records on two test canvases, and everything
 // else the form asks for written down, so that a test reads what a front end would have shown.
+// TestPlatform.cpp makes it the test program's one platform.
 
 #include <array>
 #include <functional>
@@ -24,28 +25,28 @@ public:
         form.Area(DrawingArea::NextArea).Attach(preview.View());
     }
 
-    void ShowArea(DrawingArea area, const Rect& units) override { shown.emplace_back(area, units); }
-    void SetLabelText(std::size_t index, std::string_view text) override { labels[index] = std::string(text); }
-    void SetCommandCaption(Command command, std::string_view caption) override
+    void ShowArea(DrawingArea area, const Rect& units) { shown.emplace_back(area, units); }
+    void SetLabelText(std::size_t index, std::string_view text) { labels[index] = std::string(text); }
+    void SetCommandCaption(Command command, std::string_view caption)
     {
         captions[static_cast<std::size_t>(command)] = std::string(caption);
     }
-    void SetCommandEnabled(Command command, bool enabled) override { this->enabled[static_cast<std::size_t>(command)] = enabled; }
-    void ArmTimer(int milliseconds) override
+    void SetCommandEnabled(Command command, bool enabled) { this->enabled[static_cast<std::size_t>(command)] = enabled; }
+    void ArmTimer(int milliseconds)
     {
         armed = true;
         armedFor = milliseconds;
         ++arms;
     }
-    void DisarmTimer() override { armed = false; }
-    void CentreOnScreen() override { ++centred; }
-    void ShowAboutBox() override
+    void DisarmTimer() { armed = false; }
+    void CentreOnScreen() { ++centred; }
+    void ShowAboutBox()
     {
         ++aboutBoxes;
         if (whileAbout)
             whileAbout();
     }
-    void EndProgram() override { ++ended; }
+    void EndProgram() { ++ended; }
 
     std::string Caption(Command command) const { return captions[static_cast<std::size_t>(command)]; }
     bool Enabled(Command command) const { return enabled[static_cast<std::size_t>(command)]; }
