@@ -135,7 +135,7 @@ void Form::Done()
 
 void Form::ShowChanges()
 {
-    for (const DrawingArea area : {DrawingArea::GameArea, DrawingArea::NextArea}) {
+    for (const AreaName area : {AreaName::GameArea, AreaName::NextArea}) {
         const Rect changed = Area(area).TakeChanged();
         if (!changed.Empty())
             platform_.ShowArea(area, changed);

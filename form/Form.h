@@ -47,8 +47,8 @@ public:
     Game& GameState() { return game_; }
     const Game& GameState() const { return game_; }
     const DropTimer& Timer() const { return Timer1; }
-    AreaRecord& Area(DrawingArea area) { return area == DrawingArea::GameArea ? GameArea : NextArea; }
-    const AreaRecord& Area(DrawingArea area) const { return area == DrawingArea::GameArea ? GameArea : NextArea; }
+    AreaRecord& Area(AreaName area) { return area == AreaName::GameArea ? GameArea : NextArea; }
+    const AreaRecord& Area(AreaName area) const { return area == AreaName::GameArea ? GameArea : NextArea; }
     // Whether the Pause command reads 继续.
     bool Paused() const { return paused_; }
     // Has the front end show what was drawn since the last handler ended, as every handler

@@ -3,9 +3,10 @@
 // everything the window does; a front end makes the window from the form's tables and carries
 // out these calls with its own means, one at a time, on the window's thread.
 //
-// Each program has one front end. Its window class derives from Platform and its own files
-// define these functions, as a program's platform files do, so that a call costs what a call
-// of the front end's own costs.
+// Each program has one front end. Its window class derives from Platform and carries out each
+// call in a member function of the same name; PLATFORM_CALLS_GO_TO(Window), in one of its source
+// files, defines these to call them, as a program's platform files do, so that a call costs what
+// a call of the front end's own costs.
 
 #include <cstddef>
 #include <string_view>
@@ -17,7 +18,7 @@
 class Platform {
 public:
     // The area's picture changed within units (its own coordinates): show that part anew.
-    void ShowArea(DrawingArea area, const Rect& units);
+    void ShowArea(AreaName area, const Rect& units);
     // The text of kLabels[index] (UTF-8).
     void SetLabelText(std::size_t index, std::string_view text);
     // A menu command's caption (UTF-8, without its shortcut) and whether it can be chosen.
@@ -38,3 +39,23 @@ protected:
     Platform() = default;
     ~Platform() = default;
 };
+
+#define PLATFORM_CALLS_GO_TO(Window)                                                                              \
+    void Platform::ShowArea(AreaName area, const Rect& units) { static_cast<Window&>(*this).ShowArea(area, units); } \
+    void Platform::SetLabelText(std::size_t index, std::string_view text)                                        \
+    {                                                                                                            \
+        static_cast<Window&>(*this).SetLabelText(index, text);                                                   \
+    }                                                                                                            \
+    void Platform::SetCommandCaption(Command command, std::string_view caption)                                  \
+    {                                                                                                            \
+        static_cast<Window&>(*this).SetCommandCaption(command, caption);                                         \
+    }                                                                                                            \
+    void Platform::SetCommandEnabled(Command command, bool enabled)                                              \
+    {                                                                                                            \
+        static_cast<Window&>(*this).SetCommandEnabled(command, enabled);                                         \
+    }                                                                                                            \
+    void Platform::ArmTimer(int milliseconds) { static_cast<Window&>(*this).ArmTimer(milliseconds); }            \
+    void Platform::DisarmTimer() { static_cast<Window&>(*this).DisarmTimer(); }                                  \
+    void Platform::CentreOnScreen() { static_cast<Window&>(*this).CentreOnScreen(); }                            \
+    void Platform::ShowAboutBox() { static_cast<Window&>(*this).ShowAboutBox(); }                                \
+    void Platform::EndProgram() { static_cast<Window&>(*this).EndProgram(); }

@@ -94,7 +94,7 @@ TextBuffer Announcer::Message() const
     return message;
 }
 
-void Announcer::Describe(DrawingArea area, TextBuffer& shown, std::string_view text)
+void Announcer::Describe(AreaName area, TextBuffer& shown, std::string_view text)
 {
     if (shown.View() == text)
         return;
@@ -105,8 +105,8 @@ void Announcer::Describe(DrawingArea area, TextBuffer& shown, std::string_view t
 
 void Announcer::Flush()
 {
-    Describe(DrawingArea::GameArea, wellDescription_, SpokenState::Well(game_).View());
-    Describe(DrawingArea::NextArea, previewDescription_,
+    Describe(AreaName::GameArea, wellDescription_, SpokenState::WellDescription(game_).View());
+    Describe(AreaName::NextArea, previewDescription_,
              game_.Started() ? SpokenState::PieceName(game_.NextKind) : std::string_view());
     last_ = Message();
     if (!last_.Empty())

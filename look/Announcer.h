@@ -33,7 +33,7 @@ public:
 
 private:
     TextBuffer Message() const;
-    void Describe(DrawingArea area, TextBuffer& shown, std::string_view text);
+    void Describe(AreaName area, TextBuffer& shown, std::string_view text);
     void Forget();  // drops what was gathered
 
     const Game& game_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "look/PieceNames.h"
 #include "look/SpokenTexts.h"
 #include "rules/Game.h"
 #include "rules/ModBlock.h"
@@ -25,7 +24,7 @@ int StackHeight(const Game& game)
     return 0;
 }
 
-TextBuffer Well(const Game& game)
+TextBuffer WellDescription(const Game& game)
 {
     TextBuffer text;
     if (!game.Started())

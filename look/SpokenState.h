@@ -18,6 +18,6 @@ int StackHeight(const Game& game);
 
 // "当前 T形，第4至6列，堆高3行": the current piece, the columns it covers and the height of
 // the stack. Empty before the first game, when there is no piece.
-TextBuffer Well(const Game& game);
+TextBuffer WellDescription(const Game& game);
 
 }  // namespace SpokenState

@@ -1,8 +1,25 @@
 #pragma once
-// What a screen reader says about the game and never sees drawn (UTF-8). The numbers and the
-// piece names go between these pieces.
+// What a screen reader hears that the window does not show in words (UTF-8): what the two
+// drawing areas are called, the pieces' names, and the pieces of the messages, between which the
+// numbers and the piece names go. A label needs no name of its own: it is known by its text.
 
+#include <array>
 #include <string_view>
+
+#include "rules/ModBlock.h"
+
+namespace AccessibleNames {
+
+inline constexpr char kGameArea[] = "游戏区";
+inline constexpr char kNextArea[] = "下一个方块";
+
+}  // namespace AccessibleNames
+
+// By kind as the shape table numbers them. The square is 田字 rather than 方块: "下一个方块" is
+// already the preview's own name.
+inline constexpr std::array<std::string_view, ModBlock::kKinds> kPieceNames = {
+    "长条", "T形", "L形", "J形", "Z形", "S形", "田字",
+};
 
 namespace SpokenTexts {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-enum class DrawingArea { GameArea, NextArea };
+enum class AreaName { GameArea, NextArea };
 
 class Voice {
 public:
@@ -12,7 +12,7 @@ public:
     virtual void Say(std::string_view message) = 0;
     // The area's accessible description is now text (UTF-8, maybe empty); called only when it
     // changes.
-    virtual void Describe(DrawingArea area, std::string_view text) = 0;
+    virtual void Describe(AreaName area, std::string_view text) = 0;
 
 protected:
     ~Voice() = default;

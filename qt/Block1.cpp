@@ -14,14 +14,14 @@
 #include <utility>
 
 #include "form/LabelIndex.h"
-#include "look/AccessibleNames.h"
 #include "look/Colours.h"
 #include "look/Layout.h"
+#include "look/SpokenTexts.h"
 #include "look/WindowTexts.h"
 #include "qt/AboutBox.h"
 #include "qt/AppIcon.h"
 #include "qt/CrispTexts.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 #include "qt/Fonts.h"
 #include "qt/KeyCodes.h"
 #include "qt/LookTypes.h"
@@ -32,7 +32,7 @@
 #include "qt/a11y/AccessibleArea.h"
 #include "qt/a11y/AccessibleMenuItem.h"
 #include "qt/a11y/Announcement.h"
-#include "qt/a11y/ScreenOrder.h"
+#include "qt/a11y/ScreenOrderPanel.h"
 #include "rules/Random.h"
 
 namespace {
@@ -96,13 +96,13 @@ void Block1::BuildControls()
 
     AccessibleArea::Install();
     // Created in tab order: the well first, so it has the focus when the window opens.
-    GameArea = new DrawArea(form_.Area(DrawingArea::GameArea), Layout::kGameArea, client);
+    GameArea = new AreaWidget(form_.Area(AreaName::GameArea), Layout::kGameArea, client);
     GameArea->setObjectName(QStringLiteral("GameArea"));
     GameArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kGameArea));
-    NextArea = new DrawArea(form_.Area(DrawingArea::NextArea), Layout::kNextArea, client);
+    NextArea = new AreaWidget(form_.Area(AreaName::NextArea), Layout::kNextArea, client);
     NextArea->setObjectName(QStringLiteral("NextArea"));
     NextArea->setAccessibleName(QString::fromUtf8(AccessibleNames::kNextArea));
-    for (DrawArea* area : {GameArea, NextArea}) {
+    for (AreaWidget* area : {GameArea, NextArea}) {
         area->setFocusPolicy(Qt::StrongFocus);
         area->setAttribute(Qt::WA_InputMethodEnabled, false);
         area->installEventFilter(this);  // key preview: the window sees every key first
@@ -219,9 +219,9 @@ void Block1::closeEvent(QCloseEvent* event)
 
 // Platform
 
-void Block1::ShowArea(DrawingArea area, const Rect& units)
+void Block1::ShowArea(AreaName area, const Rect& units)
 {
-    (area == DrawingArea::GameArea ? GameArea : NextArea)->Show(units);
+    (area == AreaName::GameArea ? GameArea : NextArea)->Show(units);
 }
 
 void Block1::SetLabelText(std::size_t index, std::string_view text)
@@ -258,19 +258,4 @@ void Block1::EndProgram()
 }
 
 // The program's one platform is its window.
-namespace {
-Block1& Window(Platform& platform)
-{
-    return static_cast<Block1&>(platform);
-}
-}  // namespace
-
-void Platform::ShowArea(DrawingArea area, const Rect& units) { Window(*this).ShowArea(area, units); }
-void Platform::SetLabelText(std::size_t index, std::string_view text) { Window(*this).SetLabelText(index, text); }
-void Platform::SetCommandCaption(Command command, std::string_view caption) { Window(*this).SetCommandCaption(command, caption); }
-void Platform::SetCommandEnabled(Command command, bool enabled) { Window(*this).SetCommandEnabled(command, enabled); }
-void Platform::ArmTimer(int milliseconds) { Window(*this).ArmTimer(milliseconds); }
-void Platform::DisarmTimer() { Window(*this).DisarmTimer(); }
-void Platform::CentreOnScreen() { Window(*this).CentreOnScreen(); }
-void Platform::ShowAboutBox() { Window(*this).ShowAboutBox(); }
-void Platform::EndProgram() { Window(*this).EndProgram(); }
+PLATFORM_CALLS_GO_TO(Block1)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one window on Linux, the platform under the form: it implements
 //  - the window: a fixed dialog frame, centred, off the taskbar, following its screen's ratio;
-//  - the drawing areas (image-backed, DrawArea), the labels (QLabel, the wrapped one drawing
+//  - the drawing areas (image-backed, AreaWidget), the labels (QLabel, the wrapped one drawing
 //    the form's lines, WrappedLabel) and the menu bar with its shortcuts, from the form's
 //    tables, in the program's own Song face (Fonts, CrispTexts);
 //  - the drop timer: a single-shot QTimer;
@@ -19,7 +19,7 @@
 #include "qt/a11y/AccessibleVoice.h"
 
 class Announcement;
-class DrawArea;
+class AreaWidget;
 class QAction;
 class QLabel;
 class QMessageBox;
@@ -43,7 +43,7 @@ public:
 
     // Platform, which these carry out. The timer's and the commands' are virtual for the
     // timer benchmark, which watches them.
-    void ShowArea(DrawingArea area, const Rect& units);
+    void ShowArea(AreaName area, const Rect& units);
     void SetLabelText(std::size_t index, std::string_view text);
     void SetCommandCaption(Command command, std::string_view caption);
     virtual void SetCommandEnabled(Command command, bool enabled);
@@ -77,8 +77,8 @@ private:
     Form form_;
     QTimer clock_;
 
-    DrawArea* GameArea = nullptr;
-    DrawArea* NextArea = nullptr;
+    AreaWidget* GameArea = nullptr;
+    AreaWidget* NextArea = nullptr;
     QLabel* labels_[kLabels.size()]{};
     QAction* commands_[kMenu.size()]{};
     Announcement* announcement_ = nullptr;

@@ -54,8 +54,8 @@ Block1::Block1(HINSTANCE instance, Random& random)
     , window_(MakeMain(instance, owner_))
     , form_(*this, voice_, random)
     // Created in tab order: the well first, so it has the focus when the window opens.
-    , GameArea(instance, window_, Ids::kGameArea, Layout::kGameArea, form_.Area(DrawingArea::GameArea))
-    , NextArea(instance, window_, Ids::kNextArea, Layout::kNextArea, form_.Area(DrawingArea::NextArea))
+    , GameArea(instance, window_, Ids::kGameArea, Layout::kGameArea, form_.Area(AreaName::GameArea))
+    , NextArea(instance, window_, Ids::kNextArea, Layout::kNextArea, form_.Area(AreaName::NextArea))
     , labels_(window_)
     , focused_(GameArea.Handle())
 {
@@ -204,9 +204,9 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
 
 // Platform
 
-void Block1::ShowArea(DrawingArea area, const Rect& units)
+void Block1::ShowArea(AreaName area, const Rect& units)
 {
-    (area == DrawingArea::GameArea ? GameArea : NextArea).Show(units);
+    (area == AreaName::GameArea ? GameArea : NextArea).Show(units);
 }
 
 void Block1::ShowAboutBox()
@@ -220,19 +220,4 @@ void Block1::EndProgram()
 }
 
 // The program's one platform is its window.
-namespace {
-Block1& Window(Platform& platform)
-{
-    return static_cast<Block1&>(platform);
-}
-}  // namespace
-
-void Platform::ShowArea(DrawingArea area, const Rect& units) { Window(*this).ShowArea(area, units); }
-void Platform::SetLabelText(std::size_t index, std::string_view text) { Window(*this).SetLabelText(index, text); }
-void Platform::SetCommandCaption(Command command, std::string_view caption) { Window(*this).SetCommandCaption(command, caption); }
-void Platform::SetCommandEnabled(Command command, bool enabled) { Window(*this).SetCommandEnabled(command, enabled); }
-void Platform::ArmTimer(int milliseconds) { Window(*this).ArmTimer(milliseconds); }
-void Platform::DisarmTimer() { Window(*this).DisarmTimer(); }
-void Platform::CentreOnScreen() { Window(*this).CentreOnScreen(); }
-void Platform::ShowAboutBox() { Window(*this).ShowAboutBox(); }
-void Platform::EndProgram() { Window(*this).EndProgram(); }
+PLATFORM_CALLS_GO_TO(Block1)

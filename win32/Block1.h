@@ -41,14 +41,14 @@ public:
     HWND Owner() const { return owner_; }
     Form& TheForm() { return form_; }
     const Form& TheForm() const { return form_; }
-    const AreaWindow& Area(DrawingArea area) const { return area == DrawingArea::GameArea ? GameArea : NextArea; }
+    const AreaWindow& Area(AreaName area) const { return area == AreaName::GameArea ? GameArea : NextArea; }
     const StaticLabels& Labels() const { return labels_; }
     const UiaVoice& Voice() const { return voice_; }
     const WaitableClock& Clock() const { return clock_; }
     int DpiNow() const { return dpi_; }
 
     // Platform, which these carry out
-    void ShowArea(DrawingArea area, const Rect& units);
+    void ShowArea(AreaName area, const Rect& units);
     void SetLabelText(std::size_t index, std::string_view text) { labels_.SetText(index, text); }
     void SetCommandCaption(Command command, std::string_view caption) { menu_.SetCaption(command, caption); }
     void SetCommandEnabled(Command command, bool enabled) { menu_.SetEnabled(command, enabled); }

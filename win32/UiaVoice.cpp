@@ -52,7 +52,7 @@ void UiaVoice::Say(std::string_view message)
     free_(activity);
 }
 
-void UiaVoice::Describe(DrawingArea, std::string_view)
+void UiaVoice::Describe(AreaName, std::string_view)
 {
     // The areas are plain windows to UI Automation: what the game says goes out with Say.
 }

@@ -14,7 +14,7 @@
 class UiaVoice final : public Voice, private IRawElementProviderSimple {
 public:
     void Say(std::string_view message) override;
-    void Describe(DrawingArea area, std::string_view text) override;
+    void Describe(AreaName area, std::string_view text) override;
 
     void Attach(HWND window) { window_ = window; }
     // WM_GETOBJECT: the window's own element, which the notifications come from.

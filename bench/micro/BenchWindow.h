@@ -10,7 +10,7 @@
 #include "rules/Game.h"
 #include "rules/Random.h"
 #include "qt/Block1.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 class BenchWindow {
 public:
@@ -25,7 +25,7 @@ public:
 
     Block1& Window() { return window; }
     Game& State() { return game; }
-    DrawArea& GameArea() { return *window.findChild<DrawArea*>(QStringLiteral("GameArea")); }
+    AreaWidget& GameArea() { return *window.findChild<AreaWidget*>(QStringLiteral("GameArea")); }
 
     // Puts the piece where the game would have it, without drawing.
     void Place(int kind, int turn, int column, int row)

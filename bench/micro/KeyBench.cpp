@@ -35,7 +35,7 @@ void KeyPressToImage(benchmark::State& state)
 {
     BenchWindow bench;
     SwayingPiece piece(bench);
-    DrawArea& well = bench.GameArea();
+    AreaWidget& well = bench.GameArea();
     Qt::Key key = Qt::Key_Left;
     TimeEach(
         state,

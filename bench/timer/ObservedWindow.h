@@ -10,7 +10,7 @@
 
 #include "bench/timer/TickRecorder.h"
 #include "qt/Block1.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 class ObservedWindow : public Block1 {
 public:
@@ -58,7 +58,7 @@ private:
     {
         recorder_.RestartedFromOutside();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(findChild<DrawArea*>(QStringLiteral("GameArea")), &press);
+        QApplication::sendEvent(findChild<AreaWidget*>(QStringLiteral("GameArea")), &press);
     }
 
     TickRecorder& recorder_;

@@ -47,7 +47,7 @@ double Quantile(std::vector<double> errors, double q)
 
 void Press(Block1& window, UINT type, WPARAM key)
 {
-    MSG message{window.Area(DrawingArea::GameArea).Handle(), type, key, 1, 0, {}};
+    MSG message{window.Area(AreaName::GameArea).Handle(), type, key, 1, 0, {}};
     window.Dispatch(message);
 }
 

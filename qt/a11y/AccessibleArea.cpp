@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 namespace AccessibleArea {
 namespace {
@@ -11,9 +11,9 @@ namespace {
 QAccessibleInterface* ForArea(const QString& className, QObject* object)
 {
     // Qt asks with the object's own class first, then with each base class in turn.
-    if (className != QLatin1String(DrawArea::staticMetaObject.className()))
+    if (className != QLatin1String(AreaWidget::staticMetaObject.className()))
         return nullptr;
-    auto* area = qobject_cast<DrawArea*>(object);
+    auto* area = qobject_cast<AreaWidget*>(object);
     return area ? new QAccessibleWidget(area, QAccessible::Canvas) : nullptr;
 }
 

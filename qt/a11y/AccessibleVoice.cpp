@@ -19,9 +19,9 @@ void AccessibleVoice::Say(std::string_view message)
     announcement_->Say(FromUtf8(message));
 }
 
-void AccessibleVoice::Describe(DrawingArea area, std::string_view text)
+void AccessibleVoice::Describe(AreaName area, std::string_view text)
 {
     assert(well_ && preview_);
-    QWidget* widget = area == DrawingArea::GameArea ? well_ : preview_;
+    QWidget* widget = area == AreaName::GameArea ? well_ : preview_;
     widget->setAccessibleDescription(FromUtf8(text));
 }

@@ -13,7 +13,7 @@ public:
     void Attach(QWidget& well, QWidget& preview, Announcement& announcement);
 
     void Say(std::string_view message) override;
-    void Describe(DrawingArea area, std::string_view text) override;
+    void Describe(AreaName area, std::string_view text) override;
 
 private:
     QWidget* well_ = nullptr;

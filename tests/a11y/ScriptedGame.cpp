@@ -28,7 +28,7 @@
 #include "rules/Game.h"
 #include "tests/rules/ScriptedRandom.h"
 #include "qt/Block1.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 #include "qt/Utf8Ctype.h"
 
 namespace {
@@ -77,7 +77,7 @@ class Script {
 public:
     Script(Block1& window, ScriptedRandom& random) : window_(window), game_(window.GameState()), random_(random)
     {
-        for (DrawArea* area : window.findChildren<DrawArea*>())
+        for (AreaWidget* area : window.findChildren<AreaWidget*>())
             area->installEventFilter(&keys_);
     }
 

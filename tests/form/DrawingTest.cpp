@@ -149,7 +149,7 @@ TEST_F(DrawingTest, DrawBackShowsTheSettledCellsAndNotThePiece)
     Start(6, 0);
     game.Board(1, 20) = 1;
     game.Board(10, 19) = 1;
-    Drawing::DrawBack(form.Area(DrawingArea::GameArea), game);
+    Drawing::DrawBack(form.Area(AreaName::GameArea), game);
     EXPECT_EQ(Cells(platform.well), CellsWith({{1, 20}, {10, 19}}));
 }
 

@@ -223,7 +223,7 @@ TEST_F(FormTest, EveryHandlerShowsWhatItDrewOnce)
     // One repaint of the well covering the piece where it was and where it is; the preview
     // did not change.
     ASSERT_EQ(platform.shown.size(), 1u);
-    EXPECT_EQ(platform.shown[0].first, DrawingArea::GameArea);
+    EXPECT_EQ(platform.shown[0].first, AreaName::GameArea);
     EXPECT_EQ(platform.shown[0].second, BoxBetween(65, 5, 163, 23));
     platform.shown.clear();
     form.Form_KeyDown(VirtualKeys::kDown, 0);

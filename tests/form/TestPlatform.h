@@ -21,11 +21,11 @@ public:
     // The record of each of the form's areas lives on a canvas here.
     void AttachTo(Form& form)
     {
-        form.Area(DrawingArea::GameArea).Attach(well.View());
-        form.Area(DrawingArea::NextArea).Attach(preview.View());
+        form.Area(AreaName::GameArea).Attach(well.View());
+        form.Area(AreaName::NextArea).Attach(preview.View());
     }
 
-    void ShowArea(DrawingArea area, const Rect& units) { shown.emplace_back(area, units); }
+    void ShowArea(AreaName area, const Rect& units) { shown.emplace_back(area, units); }
     void SetLabelText(std::size_t index, std::string_view text) { labels[index] = std::string(text); }
     void SetCommandCaption(Command command, std::string_view caption)
     {
@@ -53,7 +53,7 @@ public:
 
     TestCanvas well{Layout::SurfaceOf(Layout::kGameArea).width, Layout::SurfaceOf(Layout::kGameArea).height};
     TestCanvas preview{Layout::SurfaceOf(Layout::kNextArea).width, Layout::SurfaceOf(Layout::kNextArea).height};
-    std::vector<std::pair<DrawingArea, Rect>> shown;
+    std::vector<std::pair<AreaName, Rect>> shown;
     std::array<std::string, kLabels.size()> labels{};
     std::array<std::string, kMenu.size()> captions{};
     std::array<bool, kMenu.size()> enabled{};
@@ -70,9 +70,9 @@ public:
 class RecordingVoice final : public Voice {
 public:
     void Say(std::string_view message) override { said.emplace_back(message); }
-    void Describe(DrawingArea area, std::string_view text) override
+    void Describe(AreaName area, std::string_view text) override
     {
-        (area == DrawingArea::GameArea ? well : preview) = std::string(text);
+        (area == AreaName::GameArea ? well : preview) = std::string(text);
         ++descriptions;
     }
 

@@ -15,7 +15,7 @@ TEST_F(DrawingTest, RepaintCopiesTheKeptImageInsideTheBorder)
     Start(3, 2, 4, 1);
     for (const char* name : {"GameArea", "NextArea"}) {
         SCOPED_TRACE(name);
-        DrawArea* area = Area(name);
+        AreaWidget* area = Area(name);
         const QImage screen = area->grab().toImage();
         EXPECT_TRUE(SameImage(screen.copy(area->contentsRect()).convertToFormat(QImage::Format_RGB32), area->Image()));
     }

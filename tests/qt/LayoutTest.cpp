@@ -153,7 +153,7 @@ TEST_F(WindowTest, DrawingAreasAreSunkenPanelsThatTakeTheFocus)
     };
     for (const AreaRow& row : rows) {
         SCOPED_TRACE(row.name);
-        DrawArea* area = Area(row.name);
+        AreaWidget* area = Area(row.name);
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->geometry(), row.geometry);
         EXPECT_EQ(area->frameWidth(), 2);

@@ -188,7 +188,7 @@ TEST_F(ScaleTest, TheLayoutScalesAsAWhole)
     };
     for (const AreaRow& row : rows) {
         SCOPED_TRACE(row.name);
-        DrawArea* area = Area(row.name);
+        AreaWidget* area = Area(row.name);
         EXPECT_EQ(area->geometry(), row.geometry);
         EXPECT_EQ(area->Image().size(), QSize(Px(row.units.width()), Px(row.units.height())));
         EXPECT_EQ(area->Image().devicePixelRatio(), factor);
@@ -285,7 +285,7 @@ TEST_F(ScaleTest, RepaintsShowTheSurfaceAndTheBorderPixelForPixel)
     game.Timer1_Timer();
     window.TheForm().ShowChanges();
     DeliverRepaints();
-    AreaRecord& well = window.TheForm().Area(DrawingArea::GameArea);
+    AreaRecord& well = window.TheForm().Area(AreaName::GameArea);
     for (int x = 0; x < 209; ++x) {
         well.FilledBox(x, 100 + x % 3, x, 104, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x), 0});
         window.TheForm().ShowChanges();
@@ -299,7 +299,7 @@ TEST_F(ScaleTest, RepaintsShowTheSurfaceAndTheBorderPixelForPixel)
     ASSERT_EQ(onScreen.size(), (QSizeF(window.size()) * factor).toSize());
     for (const char* name : {"GameArea", "NextArea"}) {
         SCOPED_TRACE(name);
-        DrawArea* area = Area(name);
+        AreaWidget* area = Area(name);
         const QImage& surface = area->Image();
         const int border = area->frameWidth();
         const QPoint inset(Px(border), Px(border));
@@ -331,7 +331,7 @@ TEST_F(ScaleTest, EveryDevicePixelOfTheAreasIsPainted)
     constexpr QRgb kUnpainted = qRgb(255, 0, 255);
     for (const char* name : {"GameArea", "NextArea"}) {
         SCOPED_TRACE(name);
-        DrawArea* area = Area(name);
+        AreaWidget* area = Area(name);
         auto* before = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
         ASSERT_NE(before, nullptr);
         before->fill(kUnpainted);

@@ -47,8 +47,8 @@ protected:
         holder.setScreen(screen);
         AreaRecord wellRecord(Colours::kAreaBack);
         AreaRecord nextRecord(Colours::kAreaBack);
-        DrawArea well(wellRecord, Layout::kGameArea, &holder);
-        DrawArea next(nextRecord, Layout::kNextArea, &holder);
+        AreaWidget well(wellRecord, Layout::kGameArea, &holder);
+        AreaWidget next(nextRecord, Layout::kNextArea, &holder);
         ASSERT_EQ(well.Image().devicePixelRatio(), screen->devicePixelRatio());
         Drawing::DrawFrame(wellRecord);
         Drawing::DrawBack(wellRecord, game);

@@ -17,7 +17,7 @@
 #include "look/Colours.h"
 #include "look/Drawing.h"
 #include "look/Layout.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* gameArea = window.findChild<DrawArea*>(QStringLiteral("GameArea"));
-    auto* nextArea = window.findChild<DrawArea*>(QStringLiteral("NextArea"));
+    auto* gameArea = window.findChild<AreaWidget*>(QStringLiteral("GameArea"));
+    auto* nextArea = window.findChild<AreaWidget*>(QStringLiteral("NextArea"));
     ASSERT_TRUE(gameArea && nextArea);
     const Game& game = window.GameState();
     QWindow* handle = window.windowHandle();
@@ -58,8 +58,8 @@ TEST(Soak, TheScreenAlwaysShowsTheState)
 
     AreaRecord freshWellRecord(Colours::kAreaBack);
     AreaRecord freshNextRecord(Colours::kAreaBack);
-    DrawArea freshWell(freshWellRecord, Layout::kGameArea, nullptr);
-    DrawArea freshNext(freshNextRecord, Layout::kNextArea, nullptr);
+    AreaWidget freshWell(freshWellRecord, Layout::kGameArea, nullptr);
+    AreaWidget freshNext(freshNextRecord, Layout::kNextArea, nullptr);
     const QImage blankWell = freshWell.Image();
     const QImage blankNext = freshNext.Image();
 

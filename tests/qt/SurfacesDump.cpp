@@ -12,7 +12,7 @@
 
 #include "rules/Random.h"
 #include "qt/Block1.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool WriteAll(Block1& window, const QString& prefix, const char* when)
     QApplication::processEvents();
     bool ok = true;
     for (const char* name : {"GameArea", "NextArea"}) {
-        const auto* area = window.findChild<DrawArea*>(QString::fromUtf8(name));
+        const auto* area = window.findChild<AreaWidget*>(QString::fromUtf8(name));
         ok = ok && area && Write(area->Image(), QStringLiteral("%1-%2-%3.rgb").arg(prefix, when, name));
     }
     return ok && Write(window.centralWidget()->grab().toImage(), QStringLiteral("%1-%2-client.rgb").arg(prefix, when));

@@ -10,7 +10,7 @@
 
 #include "tests/rules/ScriptedRandom.h"
 #include "qt/Block1.h"
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 // Records the About box instead of waiting for someone to close it.
 class TestWindow : public Block1 {
@@ -61,7 +61,7 @@ protected:
         return child;
     }
     QAction* Action(const char* name) { return Child<QAction>(name); }
-    DrawArea* Area(const char* name) { return Child<DrawArea>(name); }
+    AreaWidget* Area(const char* name) { return Child<AreaWidget>(name); }
 
     // Key events go in where the window system puts them: shortcuts first, then the focus.
     void Click(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

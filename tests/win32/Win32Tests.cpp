@@ -70,7 +70,7 @@ void Key(Block1& window, UINT type, WPARAM key, HWND target)
 
 void Press(Block1& window, WPARAM key)
 {
-    Key(window, WM_KEYDOWN, key, GetFocus() ? GetFocus() : window.Area(DrawingArea::GameArea).Handle());
+    Key(window, WM_KEYDOWN, key, GetFocus() ? GetFocus() : window.Area(AreaName::GameArea).Handle());
 }
 
 RECT InClient(HWND parent, HWND child)
@@ -164,8 +164,8 @@ void CheckLayout(const Block1& window, int dpi, bool centred = true)
     GetClientRect(window.Window(), &client);
     const Size size = scale.ToDevice(Layout::kClientSize);
     CHECK(client.right == size.width && client.bottom == size.height);
-    CHECK(Same(InClient(window.Window(), window.Area(DrawingArea::GameArea).Handle()), scale.ToDevice(Layout::kGameArea)));
-    CHECK(Same(InClient(window.Window(), window.Area(DrawingArea::NextArea).Handle()), scale.ToDevice(Layout::kNextArea)));
+    CHECK(Same(InClient(window.Window(), window.Area(AreaName::GameArea).Handle()), scale.ToDevice(Layout::kGameArea)));
+    CHECK(Same(InClient(window.Window(), window.Area(AreaName::NextArea).Handle()), scale.ToDevice(Layout::kNextArea)));
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const RECT box = InClient(window.Window(), window.Labels().Handle(i));
         const Rect expected = scale.ToDevice(kLabels[i].box);
@@ -181,7 +181,7 @@ void CheckLayout(const Block1& window, int dpi, bool centred = true)
     CHECK((style & WS_SYSMENU) != 0);
     CHECK((GetWindowLongPtrW(window.Window(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW)) == 0);
     CHECK(GetWindow(window.Window(), GW_OWNER) == window.Owner() && !IsWindowVisible(window.Owner()));
-    CHECK((GetWindowLongPtrW(window.Area(DrawingArea::GameArea).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    CHECK((GetWindowLongPtrW(window.Area(AreaName::GameArea).Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
     if (!centred)
         return;
     // Centred on the screen.
@@ -228,7 +228,7 @@ void CheckMenuBeforeStart(const Block1& window)
     CHECK(ItemReads(game, ExitId, MF_BYCOMMAND, "退出\tF9"));
     CHECK_MENU(window.Window(), "暂停", false);
     CHECK(!window.TheForm().Timer().Enabled() && window.TheForm().Timer().Interval() == 250);
-    CHECK(GetFocus() == window.Area(DrawingArea::GameArea).Handle());
+    CHECK(GetFocus() == window.Area(AreaName::GameArea).Handle());
 }
 
 // Each label says what the look layer gives it; the instructions' line breaks, and the spaces
@@ -327,27 +327,27 @@ void CheckKeys(Block1& window)
     }
     // With Alt held an arrow is a system key to Windows, and acts all the same.
     const int before = window.TheForm().GameState().ItemX;
-    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(DrawingArea::GameArea).Handle());
+    Key(window, WM_SYSKEYDOWN, VK_RIGHT, window.Area(AreaName::GameArea).Handle());
     CHECK(window.TheForm().GameState().ItemX == before + 1);
-    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(DrawingArea::GameArea).Handle());
+    Key(window, WM_SYSKEYDOWN, VK_LEFT, window.Area(AreaName::GameArea).Handle());
     const int turn = window.TheForm().GameState().ItemTurn;
     Press(window, 'A');  // not an arrow
     CHECK(window.TheForm().GameState().ItemTurn == turn && window.TheForm().Timer().Interval() == 300);
     // Down: the fast drop until it is released on the well.
     Press(window, VK_DOWN);
     CHECK(window.TheForm().Timer().Interval() == 10 && window.TheForm().Timer().Enabled());
-    Key(window, WM_KEYUP, VK_DOWN, window.Area(DrawingArea::NextArea).Handle());
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(AreaName::NextArea).Handle());
     CHECK(window.TheForm().Timer().Interval() == 10);
-    Key(window, WM_KEYUP, VK_DOWN, window.Area(DrawingArea::GameArea).Handle());
+    Key(window, WM_KEYUP, VK_DOWN, window.Area(AreaName::GameArea).Handle());
     CHECK(window.TheForm().Timer().Interval() == 300);
     // Tab takes the focus to the preview and back; the keys still reach the game there.
     Press(window, VK_TAB);
-    CHECK(GetFocus() == window.Area(DrawingArea::NextArea).Handle());
+    CHECK(GetFocus() == window.Area(AreaName::NextArea).Handle());
     const int starts = window.TheForm().Timer().Starts();
     Press(window, VK_LEFT);
     CHECK(window.TheForm().Timer().Starts() == starts + 1);
     Press(window, VK_TAB);
-    CHECK(GetFocus() == window.Area(DrawingArea::GameArea).Handle());
+    CHECK(GetFocus() == window.Area(AreaName::GameArea).Handle());
 }
 
 void CheckTicksAndPause(Block1& window)
@@ -467,7 +467,7 @@ bool ScreenShowsSurface(const AreaWindow& area)
 // device pictures are drawn anew from the records, which stay as they were.
 void CheckDpiChange(Block1& window, int from, int to)
 {
-    const ConstPixels record = window.Area(DrawingArea::GameArea).Record().Record();
+    const ConstPixels record = window.Area(AreaName::GameArea).Record().Record();
     const std::uint32_t corner = record.Row(3)[3];
     // The system suggests a place on the new monitor; the top left keeps all of it on screen.
     RECT outer;
@@ -476,9 +476,9 @@ void CheckDpiChange(Block1& window, int from, int to)
     SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&outer));
     Pump();
     CheckLayout(window, to, false);
-    CHECK(window.Area(DrawingArea::GameArea).Record().Record().Row(3)[3] == corner);
+    CHECK(window.Area(AreaName::GameArea).Record().Record().Row(3)[3] == corner);
     for (const bool next : {false, true}) {
-        const AreaWindow& area = window.Area(next ? DrawingArea::NextArea : DrawingArea::GameArea);
+        const AreaWindow& area = window.Area(next ? AreaName::NextArea : AreaName::GameArea);
         const ConstPixels units = area.Record().Record();
         const ConstPixels shown = area.Record().Surface();
         const UnitScale scale(to / 96.0);
@@ -541,16 +541,16 @@ int main(int argc, char** argv)
         CheckInstructionLines(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
-        WriteSurface(surfaces, "before", "GameArea", window.Area(DrawingArea::GameArea));
-        WriteSurface(surfaces, "before", "NextArea", window.Area(DrawingArea::NextArea));
+        WriteSurface(surfaces, "before", "GameArea", window.Area(AreaName::GameArea));
+        WriteSurface(surfaces, "before", "NextArea", window.Area(AreaName::NextArea));
     }
     CheckStart(window);
     Pump();
-    CHECK(ScreenShowsSurface(window.Area(DrawingArea::GameArea)));
-    CHECK(ScreenShowsSurface(window.Area(DrawingArea::NextArea)));
+    CHECK(ScreenShowsSurface(window.Area(AreaName::GameArea)));
+    CHECK(ScreenShowsSurface(window.Area(AreaName::NextArea)));
     if (surfaces) {
-        WriteSurface(surfaces, "after", "GameArea", window.Area(DrawingArea::GameArea));
-        WriteSurface(surfaces, "after", "NextArea", window.Area(DrawingArea::NextArea));
+        WriteSurface(surfaces, "after", "GameArea", window.Area(AreaName::GameArea));
+        WriteSurface(surfaces, "after", "NextArea", window.Area(AreaName::NextArea));
     }
     CheckDpiChange(window, dpi, dpi == 96 ? 144 : 96);
     CheckKeys(window);

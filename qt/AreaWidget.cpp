@@ -1,4 +1,4 @@
-#include "qt/DrawArea.h"
+#include "qt/AreaWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,7 +23,7 @@ QPoint NearestPixel(const QPointF& device)
 
 }  // namespace
 
-DrawArea::DrawArea(AreaRecord& record, const Rect& box, QWidget* parent)
+AreaWidget::AreaWidget(AreaRecord& record, const Rect& box, QWidget* parent)
     : QFrame(parent)
     , record_(record)
 {
@@ -44,7 +44,7 @@ DrawArea::DrawArea(AreaRecord& record, const Rect& box, QWidget* parent)
     FollowPixelRatio();
 }
 
-void DrawArea::Show(const Rect& units)
+void AreaWidget::Show(const Rect& units)
 {
     const QRect contents = contentsRect();
     update(ToQRect(units).adjusted(-kRepaintMargin, -kRepaintMargin, kRepaintMargin, kRepaintMargin)
@@ -52,7 +52,7 @@ void DrawArea::Show(const Rect& units)
            & contents);
 }
 
-void DrawArea::FollowPixelRatio()
+void AreaWidget::FollowPixelRatio()
 {
     const qreal ratio = devicePixelRatio();
     if (ratio == scale_.Ratio())
@@ -68,7 +68,7 @@ void DrawArea::FollowPixelRatio()
     update();
 }
 
-void DrawArea::BuildFrame()
+void AreaWidget::BuildFrame()
 {
     // The style draws the border's lines one device pixel wide at any ratio and leaves the
     // rest of it unpainted; drawn at one pixel per unit and enlarged, it scales like the rest.
@@ -84,7 +84,7 @@ void DrawArea::BuildFrame()
     frame_ = Enlarged(units);
 }
 
-QImage DrawArea::Enlarged(const QImage& units) const
+QImage AreaWidget::Enlarged(const QImage& units) const
 {
     QImage device(ToQSize(scale_.ToDevice(FromQSize(units.size()))), units.format());
     device.setDevicePixelRatio(scale_.Ratio());
@@ -92,7 +92,7 @@ QImage DrawArea::Enlarged(const QImage& units) const
     return device;
 }
 
-bool DrawArea::event(QEvent* event)
+bool AreaWidget::event(QEvent* event)
 {
     if (MayChangePixelRatio(*event))
         FollowPixelRatio();
@@ -108,7 +108,7 @@ bool DrawArea::event(QEvent* event)
     return QFrame::event(event);
 }
 
-void DrawArea::paintEvent(QPaintEvent* event)
+void AreaWidget::paintEvent(QPaintEvent* event)
 {
     // Not every platform tells of a new ratio; a repaint always follows one.
     FollowPixelRatio();

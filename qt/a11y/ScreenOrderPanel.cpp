@@ -1,4 +1,4 @@
-#include "qt/a11y/ScreenOrder.h"
+#include "qt/a11y/ScreenOrderPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

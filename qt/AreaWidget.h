@@ -12,12 +12,12 @@
 #include "look/Geometry.h"
 #include "look/UnitScale.h"
 
-class DrawArea : public QFrame {
+class AreaWidget : public QFrame {
     Q_OBJECT  // the tests and benchmarks find the areas by class and name
 
 public:
     // box: the outer geometry, border included, in the parent's coordinates.
-    DrawArea(AreaRecord& record, const Rect& box, QWidget* parent);
+    AreaWidget(AreaRecord& record, const Rect& box, QWidget* parent);
 
     // Asks for the repaint of what changed, in units.
     void Show(const Rect& units);
