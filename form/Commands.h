@@ -12,14 +12,14 @@
 #include "rules/Texts.h"
 
 // The design's names of the menu's commands.
-enum class Command { start, GamePause, qui, abo };
+enum class Command : std::uint8_t { start, GamePause, qui, abo };
 
 struct MenuCommand {
     Command command;
-    const char* name;  // the control's name
-    std::string_view caption;  // UTF-8; "&" marks the mnemonic letter
-    std::int16_t key;  // the shortcut's virtual-key code, 0 for none
-    std::string_view keyText;  // the shortcut as the menu shows it
+    const char* name;     // the control's name
+    const char* caption;  // UTF-8; "&" marks the mnemonic letter
+    const char* keyText;  // the shortcut as the menu shows it, empty for none
+    std::int16_t key;     // the shortcut's virtual-key code, 0 for none
     bool enabledAtStart;
     bool inGameMenu;  // in the drop-down, or a command of its own on the menu bar
 };
@@ -27,10 +27,10 @@ struct MenuCommand {
 inline constexpr char kGameMenuName[] = "Game";
 
 inline constexpr std::array<MenuCommand, 4> kMenu{{
-    {Command::start, "start", WindowTexts::kStart, VirtualKeys::kF5, "F5", true, true},
-    {Command::GamePause, "GamePause", kPauseCaption, VirtualKeys::kF8, "F8", false, true},
-    {Command::qui, "qui", WindowTexts::kExit, VirtualKeys::kF9, "F9", true, true},
-    {Command::abo, "abo", WindowTexts::kAbout, 0, "", true, false},
+    {Command::start, "start", WindowTexts::kStart, "F5", VirtualKeys::kF5, true, true},
+    {Command::GamePause, "GamePause", kPauseCaption.data(), "F8", VirtualKeys::kF8, false, true},
+    {Command::qui, "qui", WindowTexts::kExit, "F9", VirtualKeys::kF9, true, true},
+    {Command::abo, "abo", WindowTexts::kAbout, "", 0, true, false},
 }};
 
 constexpr const MenuCommand& MenuEntry(Command command)

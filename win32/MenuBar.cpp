@@ -21,7 +21,7 @@ Wide ItemText(const MenuCommand& entry, std::string_view caption)
                 text[size++] = c;
     };
     append(caption);
-    if (!entry.keyText.empty()) {
+    if (*entry.keyText) {
         append("\t");
         append(entry.keyText);
     }
