@@ -34,27 +34,19 @@ void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     // Before the first game the well has no walls and there is no piece to steer.
     if (!game_.Started())
         return;
+    // Left, Right and Up each disable the timer, move or turn the piece and enable it again.
+    void (Game::*move)() = nullptr;
     switch (KeyCode) {
-    case VirtualKeys::kLeft:
+    case VirtualKeys::kLeft: move = &Game::MoveLeft; break;
+    case VirtualKeys::kRight: move = &Game::MoveRight; break;
+    case VirtualKeys::kUp: move = &Game::Rotate; break;
+    case VirtualKeys::kDown: Timer1.SetInterval(Intervals::kFastDropInterval); break;
+    default: return;
+    }
+    if (move) {
         Timer1.SetEnabled(false);
-        game_.MoveLeft();
+        (game_.*move)();
         Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kRight:
-        Timer1.SetEnabled(false);
-        game_.MoveRight();
-        Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kUp:
-        Timer1.SetEnabled(false);
-        game_.Rotate();
-        Timer1.SetEnabled(true);
-        break;
-    case VirtualKeys::kDown:
-        Timer1.SetInterval(Intervals::kFastDropInterval);
-        break;
-    default:
-        return;
     }
     Done();
 }
@@ -135,11 +127,15 @@ void Form::Done()
 
 void Form::ShowChanges()
 {
-    for (const AreaName area : {AreaName::GameArea, AreaName::NextArea}) {
-        const Rect changed = Area(area).TakeChanged();
-        if (!changed.Empty())
-            platform_.ShowArea(area, changed);
-    }
+    ShowChanges(AreaName::GameArea);
+    ShowChanges(AreaName::NextArea);
+}
+
+void Form::ShowChanges(AreaName area)
+{
+    const Rect changed = Area(area).TakeChanged();
+    if (!changed.Empty())
+        platform_.ShowArea(area, changed);
 }
 
 // Screen

@@ -72,6 +72,7 @@ public:
 private:
     // At the end of every handler: what it did is said and shown.
     void Done();
+    void ShowChanges(AreaName area);
     void SetPaused(bool paused);
 
     Platform& platform_;

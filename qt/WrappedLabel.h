@@ -11,6 +11,8 @@
 struct LabelLook;
 
 class WrappedLabel final : public QLabel {
+    Q_OBJECT  // the tests find it by class and name
+
 public:
     WrappedLabel(const LabelLook& look, QWidget* parent);
 

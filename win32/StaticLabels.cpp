@@ -83,21 +83,19 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             const HDC dc = GetDC(labels_[i]);
             const HGDIOBJ before = SelectObject(dc, font);
             const Wide text(look.text);
+            // The text on one line: its width, and the height of GDI's cell.
+            RECT extent{0, 0, box.width, box.height};
+            DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
             if (look.wordWrap) {
                 DcMeasure measure(dc);
                 const std::u16string_view units(reinterpret_cast<const char16_t*>(text.Text()));
                 const int pitch = LinePitch(look.points, dpi);
                 lineCount_ = WrapLines(units, box.width, pitch, measure, lines_, kMaxLines);
                 // Each line's em box is a pitch high and the glyphs hang from its baseline by the
-                // font's descent; GDI's cell, as high as one line of text, adds its internal
-                // leading above the em.
-                RECT cell{};
-                DrawTextW(dc, text, 1, &cell, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-                lineShift_ = pitch - cell.bottom;
+                // font's descent; GDI's cell adds its internal leading above the em.
+                lineShift_ = pitch - extent.bottom;
             } else {
                 // As wide and high as the text, within its box.
-                RECT extent{0, 0, box.width, box.height};
-                DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
                 box.width = extent.right < box.width ? extent.right : box.width;
                 box.height = extent.bottom;
             }
