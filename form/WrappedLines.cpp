@@ -57,7 +57,7 @@ std::size_t WrapLines(std::u16string_view text, int width, int pitch, TextMeasur
         std::size_t end = start + 1;
         for (std::size_t at = start + 1; at <= text.size(); ++at)
             if ((at == text.size() || BreakBefore(text, at))
-                && measure.Width(text.substr(start, Trimmed(text, start, at) - start)) <= width)
+                && measure.Width({text.data() + start, Trimmed(text, start, at) - start}) <= width)
                 end = at;
         lines[count] = {start, Trimmed(text, start, end), static_cast<int>(count) * pitch};
         ++count;

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "look/Boxes.h"
 #include "look/Layout.h"
 #include "qt/LookTypes.h"
 #include "qt/PixelRatioEvents.h"

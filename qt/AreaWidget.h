@@ -5,8 +5,6 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QRgb>
-#include <cstdint>
 
 #include "form/AreaRecord.h"
 #include "look/Geometry.h"
