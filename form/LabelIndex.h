@@ -3,6 +3,7 @@
 // front ends make the labels in.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "look/Labels.h"
@@ -18,15 +19,15 @@ constexpr std::size_t LabelIndex(std::string_view name)
 }
 
 // By the rules' Label, in its order.
-inline constexpr std::size_t kLabelIndexes[] = {LabelIndex("Labscore"), LabelIndex("Labline"), LabelIndex("LabSpeed"),
-                                                LabelIndex("LabStartLine")};
+inline constexpr std::uint8_t kLabelIndexes[] = {LabelIndex("Labscore"), LabelIndex("Labline"), LabelIndex("LabSpeed"),
+                                                 LabelIndex("LabStartLine")};
 
 constexpr std::size_t LabelIndex(Label label)
 {
     return kLabelIndexes[static_cast<std::size_t>(label)];
 }
 
-static_assert(kLabels[LabelIndex(Label::Labscore)].text == kScorePrefix);
-static_assert(kLabels[LabelIndex(Label::Labline)].text == kLinePrefix);
-static_assert(kLabels[LabelIndex(Label::LabSpeed)].text == kSpeedPrefix);
-static_assert(kLabels[LabelIndex(Label::LabStartLine)].text == kStartLinePrefix);
+static_assert(std::string_view(kLabels[LabelIndex(Label::Labscore)].text) == kScorePrefix);
+static_assert(std::string_view(kLabels[LabelIndex(Label::Labline)].text) == kLinePrefix);
+static_assert(std::string_view(kLabels[LabelIndex(Label::LabSpeed)].text) == kSpeedPrefix);
+static_assert(std::string_view(kLabels[LabelIndex(Label::LabStartLine)].text) == kStartLinePrefix);

@@ -12,27 +12,29 @@
 #include "look/WindowTexts.h"
 #include "rules/Texts.h"
 
+// Laid out so that the table is as small as its fields allow.
 struct LabelLook {
     const char* name;  // the control's name
+    const char* text;  // UTF-8; the rules write the four status labels later
     Rect box;
-    std::string_view text;  // UTF-8; the rules write the four status labels later
-    bool ownColour;         // false: the window's default text colour
-    Rgb colour;
     double points;
+    Rgb colour;
+    bool ownColour;  // false: the window's default text colour
     bool wordWrap;
     bool sizedToText;  // shrinks to its text, within box
 };
 
 inline constexpr std::array<LabelLook, 7> kLabels{{
-    {"Label2", Layout::kLabel2, WindowTexts::kCredits, true, Colours::kCreditsText, FontSizes::kCreditsPoints,
-     false, true},
-    {"Label1", Layout::kLabel1, WindowTexts::kInstructions, true, Colours::kInstructionsText,
-     FontSizes::kInstructionsPoints, true, false},
-    {"LabStartLine", Layout::kLabStartLine, kStartLinePrefix, false, {}, FontSizes::kWindowPoints, false, false},
-    {"LabSpeed", Layout::kLabSpeed, kSpeedPrefix, true, Colours::kSpeedText, FontSizes::kWindowPoints, false, false},
-    {"Labline", Layout::kLabline, kLinePrefix, true, Colours::kLineText, FontSizes::kWindowPoints, false, false},
-    {"Labscore", Layout::kLabscore, kScorePrefix, true, Colours::kScoreText, FontSizes::kWindowPoints, false,
+    {"Label2", WindowTexts::kCredits, Layout::kLabel2, FontSizes::kCreditsPoints, Colours::kCreditsText, true, false,
+     true},
+    {"Label1", WindowTexts::kInstructions, Layout::kLabel1, FontSizes::kInstructionsPoints,
+     Colours::kInstructionsText, true, true, false},
+    {"LabStartLine", kStartLinePrefix.data(), Layout::kLabStartLine, FontSizes::kWindowPoints, {}, false, false, false},
+    {"LabSpeed", kSpeedPrefix.data(), Layout::kLabSpeed, FontSizes::kWindowPoints, Colours::kSpeedText, true, false,
      false},
-    {"LabNext", Layout::kLabNext, WindowTexts::kNextLabel, true, Colours::kNextText, FontSizes::kWindowPoints,
-     false, false},
+    {"Labline", kLinePrefix.data(), Layout::kLabline, FontSizes::kWindowPoints, Colours::kLineText, true, false, false},
+    {"Labscore", kScorePrefix.data(), Layout::kLabscore, FontSizes::kWindowPoints, Colours::kScoreText, true, false,
+     false},
+    {"LabNext", WindowTexts::kNextLabel, Layout::kLabNext, FontSizes::kWindowPoints, Colours::kNextText, true, false,
+     false},
 }};

@@ -17,7 +17,7 @@ inline constexpr char kNextArea[] = "下一个方块";
 
 // By kind as the shape table numbers them. The square is 田字 rather than 方块: "下一个方块" is
 // already the preview's own name.
-inline constexpr std::array<std::string_view, ModBlock::kKinds> kPieceNames = {
+inline constexpr std::array<const char*, ModBlock::kKinds> kPieceNames = {
     "长条", "T形", "L形", "J形", "Z形", "S形", "田字",
 };
 
