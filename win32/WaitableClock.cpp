@@ -35,7 +35,6 @@ void WaitableClock::Arm(int milliseconds)
     LARGE_INTEGER due;
     due.QuadPart = -kTicksPerMillisecond * milliseconds;  // negative: relative to now
     SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
-    ++arms_;
     armed_ = true;
 }
 

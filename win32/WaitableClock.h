@@ -15,12 +15,9 @@ public:
 
     // What the message loop waits on; null if no timer could be made.
     HANDLE Handle() const { return handle_; }
-    // How often it was armed.
-    int Arms() const { return arms_; }
     bool Armed() const { return armed_; }
 
 private:
     HANDLE handle_;
-    int arms_ = 0;
     bool armed_ = false;
 };
