@@ -32,7 +32,7 @@ void Form::Form_Load()
 void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
     // Before the first game the well has no walls and there is no piece to steer.
-    if (!game_.Started())
+    if (!game_.Started() || aboutShown_)
         return;
     // Left, Right and Up each disable the timer, move or turn the piece and enable it again.
     void (Game::*move)() = nullptr;
@@ -53,13 +53,13 @@ void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 
 void Form::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
-    if (game_.Started() && KeyCode == VirtualKeys::kDown)
+    if (game_.Started() && !aboutShown_ && KeyCode == VirtualKeys::kDown)
         Timer1.SetInterval(game_.DropInterval());
 }
 
 void Form::TimerFired()
 {
-    if (!Timer1.Enabled())
+    if (!Timer1.Enabled() || aboutShown_)
         return;
     const int starts = Timer1.Starts();
     Timer1_Timer();
@@ -74,7 +74,7 @@ void Form::Timer1_Timer()
 
 void Form::Choose(Command command)
 {
-    if (!CanChoose(command))
+    if (!CanChoose(command) || aboutShown_)
         return;
     switch (command) {
     case Command::start: start_Click(); break;
@@ -112,11 +112,20 @@ void Form::qui_Click()
 
 void Form::abo_Click()
 {
-    // The game holds still under the box and goes on as it was.
-    const bool running = Timer1.Enabled();
+    // The game holds still under the box and goes on as it was once it is closed, which may be
+    // long after this returns: a page's dialog does not block.
+    runningUnderAbout_ = Timer1.Enabled();
+    aboutShown_ = true;
     Timer1.SetEnabled(false);
     platform_.ShowAboutBox();
-    Timer1.SetEnabled(running);
+}
+
+void Form::AboutClosed()
+{
+    if (!aboutShown_)
+        return;
+    aboutShown_ = false;
+    Timer1.SetEnabled(runningUnderAbout_);
 }
 
 void Form::Done()

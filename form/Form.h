@@ -40,6 +40,10 @@ public:
 
     // The platform's timer went off: a tick of Timer1, if it is still enabled.
     void TimerFired();
+    // The About box was closed: the game goes on as it was when it opened.
+    void AboutClosed();
+    // While the About box is up, keys, commands and ticks do nothing: the game holds still.
+    bool AboutShown() const { return aboutShown_; }
     // A menu command, by mouse, keys or its shortcut; nothing if it cannot be chosen now.
     void Choose(Command command);
     bool CanChoose(Command command) const { return enabled_[static_cast<std::size_t>(command)]; }
@@ -82,5 +86,7 @@ private:
     AreaRecord NextArea;
     Announcer announcer_;
     bool paused_ = false;
+    bool aboutShown_ = false;
+    bool runningUnderAbout_ = false;  // whether Timer1 was enabled when the box opened
     bool enabled_[kMenu.size()];
 };

@@ -30,7 +30,8 @@ public:
     void DisarmTimer();
     // Places the window in the middle of its screen, by its outer size.
     void CentreOnScreen();
-    // The About box, modal: returns once it is closed.
+    // The About box, modal. The front end calls Form::AboutClosed once it is closed: before it
+    // returns, where the box blocks until then, or later, where it does not (a page's dialog).
     void ShowAboutBox();
     // Ends the program at once, with status 0.
     void EndProgram();

@@ -243,6 +243,7 @@ void Block1::ShowAboutBox()
 {
     const auto box = AboutBox::Make(this);
     RunAboutBox(*box);
+    form_.AboutClosed();
     // Not every window manager hands the focus back when the box goes.
     activateWindow();
 }

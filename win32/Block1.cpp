@@ -212,6 +212,7 @@ void Block1::ShowArea(AreaName area, const Rect& units)
 void Block1::ShowAboutBox()
 {
     AboutBox::Show(window_);
+    form_.AboutClosed();
 }
 
 void Block1::EndProgram()

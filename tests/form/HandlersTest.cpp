@@ -229,3 +229,60 @@ TEST_F(FormTest, EveryHandlerShowsWhatItDrewOnce)
     form.Form_KeyDown(VirtualKeys::kDown, 0);
     EXPECT_TRUE(platform.shown.empty());
 }
+
+// A box that does not block (a page's dialog): the game holds still until it is closed,
+// whatever reaches the form meanwhile, and then goes on as it was.
+TEST_F(FormTest, TheGameHoldsStillUntilAnOpenAboutBoxIsClosed)
+{
+    struct Row {
+        const char* what;
+        bool pause;
+        std::function<void(Form&)> meanwhile;
+    };
+    const Row rows[] = {
+        {"Left", false, [](Form& f) { f.Form_KeyDown(VirtualKeys::kLeft, 0); }},
+        {"Down", false, [](Form& f) { f.Form_KeyDown(VirtualKeys::kDown, 0); }},
+        {"Down released", false, [](Form& f) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); }},
+        {"a stale tick", false, [](Form& f) { f.TimerFired(); }},
+        {"Pause", false, [](Form& f) { f.Choose(Command::GamePause); }},
+        {"Start", false, [](Form& f) { f.Choose(Command::start); }},
+        {"About again", false, [](Form& f) { f.Choose(Command::abo); }},
+        {"Continue", true, [](Form& f) { f.Choose(Command::GamePause); }},
+        {"Up while paused", true, [](Form& f) { f.Form_KeyDown(VirtualKeys::kUp, 0); }},
+    };
+    platform.aboutStaysOpen = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Start(1, 0);
+        if (row.pause)
+            form.Choose(Command::GamePause);
+        const int column = game.ItemX;
+        const int top = game.ItemY;
+        const int turn = game.ItemTurn;
+        const int interval = form.Timer().Interval();
+        const bool running = form.Timer().Enabled();
+        const int boxes = platform.aboutBoxes;
+
+        form.Choose(Command::abo);
+        ASSERT_TRUE(form.AboutShown());
+        row.meanwhile(form);
+        EXPECT_FALSE(form.Timer().Enabled());
+        EXPECT_FALSE(platform.armed);
+        EXPECT_EQ(platform.aboutBoxes, boxes + 1);
+        EXPECT_EQ(form.Paused(), row.pause);
+        EXPECT_EQ(game.ItemX, column);
+        EXPECT_EQ(game.ItemY, top);
+        EXPECT_EQ(game.ItemTurn, turn);
+        EXPECT_EQ(form.Timer().Interval(), interval);
+
+        const int arms = platform.arms;
+        form.AboutClosed();
+        EXPECT_FALSE(form.AboutShown());
+        EXPECT_EQ(form.Timer().Enabled(), running);
+        EXPECT_EQ(platform.armed, running);
+        EXPECT_EQ(platform.arms, arms + (running ? 1 : 0));  // a full interval from the close
+        // Closing twice changes nothing.
+        form.AboutClosed();
+        EXPECT_EQ(platform.arms, arms + (running ? 1 : 0));
+    }
+}

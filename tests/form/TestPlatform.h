@@ -21,6 +21,7 @@ public:
     // The record of each of the form's areas lives on a canvas here.
     void AttachTo(Form& form)
     {
+        form_ = &form;
         form.Area(AreaName::GameArea).Attach(well.View());
         form.Area(AreaName::NextArea).Attach(preview.View());
     }
@@ -45,6 +46,9 @@ public:
         ++aboutBoxes;
         if (whileAbout)
             whileAbout();
+        // A box that blocks is closed by the time the call returns.
+        if (!aboutStaysOpen && form_)
+            form_->AboutClosed();
     }
     void EndProgram() { ++ended; }
 
@@ -64,6 +68,10 @@ public:
     int aboutBoxes = 0;
     int ended = 0;
     std::function<void()> whileAbout;  // what happens while the box is up
+    bool aboutStaysOpen = false;       // a box that does not block: the test closes it
+
+private:
+    Form* form_ = nullptr;
 };
 
 // What a screen reader was told.
