@@ -1,0 +1,119 @@
+// The labels as the form lays them out, for web/tools/strikes-check: the table of look/Labels.h
+// as JSON, and a wrapped label's lines from the form's WrapLines with advances the page gives.
+//   label-layout labels
+//   label-layout wrap WIDTH PITCH < (text as UTF-8 on the first line, then "CODEPOINT ADVANCE" lines)
+// prints "FROM TO TOP" a line, in UTF-16 units of the text.
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "form/WrappedLines.h"
+#include "look/FontSizes.h"
+#include "look/Labels.h"
+
+namespace {
+
+// The window's texts are all in the Basic Multilingual Plane.
+std::u16string Utf16Of(const std::string& utf8)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : 3;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1f : lead & 0x0f;
+        for (int k = 1; k < length; ++k)
+            code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
+        out.push_back(static_cast<char16_t>(code));
+        i += length;
+    }
+    return out;
+}
+
+void PrintJsonString(const char* utf8)
+{
+    std::putchar('"');
+    for (const char* c = utf8; *c; ++c) {
+        if (*c == '"' || *c == '\\')
+            std::putchar('\\');
+        std::putchar(*c);
+    }
+    std::putchar('"');
+}
+
+int PrintLabels()
+{
+    std::printf("[");
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const LabelLook& label = kLabels[i];
+        std::printf(i ? ",\n{\"name\":" : "{\"name\":");
+        PrintJsonString(label.name);
+        std::printf(",\"text\":");
+        PrintJsonString(label.text);
+        std::printf(",\"box\":[%d,%d,%d,%d],\"px\":%d,\"pitch\":%d,", label.box.left, label.box.top, label.box.width,
+                    label.box.height, FontSizes::PixelsOf(label.points), LinePitch(label.points, 96));
+        if (label.ownColour)
+            std::printf("\"colour\":[%d,%d,%d]", label.colour.red, label.colour.green, label.colour.blue);
+        else
+            std::printf("\"colour\":null");
+        std::printf(",\"wordWrap\":%s,\"sizedToText\":%s}", label.wordWrap ? "true" : "false",
+                    label.sizedToText ? "true" : "false");
+    }
+    std::printf("]\n");
+    return 0;
+}
+
+class GivenAdvances final : public TextMeasure {
+public:
+    explicit GivenAdvances(std::map<char16_t, int> advances) : advances_(std::move(advances)) {}
+    int Width(std::u16string_view run) override
+    {
+        int sum = 0;
+        for (const char16_t unit : run) {
+            const auto found = advances_.find(unit);
+            if (found == advances_.end()) {
+                std::fprintf(stderr, "label-layout: no advance for U+%04X\n", static_cast<unsigned>(unit));
+                std::exit(1);
+            }
+            sum += found->second;
+        }
+        return sum;
+    }
+
+private:
+    std::map<char16_t, int> advances_;
+};
+
+int PrintLines(int width, int pitch)
+{
+    std::string utf8;
+    std::getline(std::cin, utf8);
+    std::map<char16_t, int> advances;
+    unsigned long code = 0;
+    int advance = 0;
+    while (std::cin >> code >> advance)
+        advances[static_cast<char16_t>(code)] = advance;
+    const std::u16string text = Utf16Of(utf8);
+    GivenAdvances measure(std::move(advances));
+    std::array<WrappedLine, 64> lines{};
+    const std::size_t count = WrapLines(text, width, pitch, measure, lines.data(), lines.size());
+    for (std::size_t i = 0; i < count; ++i)
+        std::printf("%zu %zu %d\n", lines[i].from, lines[i].to, lines[i].top);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "labels" && argc == 2)
+        return PrintLabels();
+    if (mode == "wrap" && argc == 4)
+        return PrintLines(std::atoi(argv[2]), std::atoi(argv[3]));
+    std::fprintf(stderr, "usage: label-layout labels | label-layout wrap WIDTH PITCH < text-and-advances\n");
+    return 2;
+}
