@@ -110,6 +110,13 @@ def packed_strike(glyphs, characters):
     return fields, base64.b64encode(out.data()).decode("ascii")
 
 
+def compact(script):
+    """The script without its comment lines and indentation: strikes.js keeps its comments on
+    lines of their own and no text across lines, so nothing else changes."""
+    lines = (line.strip() for line in script.splitlines())
+    return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
+
+
 def characters_of(path):
     with open(path, encoding="utf-8") as text:
         return text.read()
@@ -153,7 +160,8 @@ def main():
         sys.exit(f"{DRAWER} must hold {DATA_MARKER!r} once, where the data goes")
     data = json.dumps(strikes, ensure_ascii=False, separators=(",", ":"))
     with open(args.output, "w", encoding="utf-8") as out:
-        out.write(drawer.replace(DATA_MARKER, data))
+        out.write(f"// The Song face's bitmap strikes, cut from {os.path.basename(args.face)} by web/tools/cut-strikes.py\n")
+        out.write(compact(drawer).replace(DATA_MARKER, data))
     print(f"{args.output}: strikes {args.sizes}, {sum(len(s[3]) for s in strikes)} glyphs, "
           f"data {len(data.encode('utf-8'))} bytes, script {os.path.getsize(args.output)} bytes")
 

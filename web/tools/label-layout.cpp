@@ -1,6 +1,6 @@
 // The labels as the form lays them out, for web/tools/strikes-check: the table of look/Labels.h
 // as JSON, and a wrapped label's lines from the form's WrapLines with advances the page gives.
-//   label-layout labels
+//   label-layout labels [SEED]   with SEED, the texts as the rules write them at Start
 //   label-layout wrap WIDTH PITCH < (text as UTF-8 on the first line, then "CODEPOINT ADVANCE" lines)
 // prints "FROM TO TOP" a line, in UTF-16 units of the text.
 
@@ -11,9 +11,13 @@
 #include <map>
 #include <string>
 
+#include "form/LabelIndex.h"
 #include "form/WrappedLines.h"
 #include "look/FontSizes.h"
 #include "look/Labels.h"
+#include "rules/Game.h"
+#include "rules/Random.h"
+#include "rules/Screen.h"
 
 namespace {
 
@@ -44,15 +48,49 @@ void PrintJsonString(const char* utf8)
     std::putchar('"');
 }
 
-int PrintLabels()
+// Keeps what the rules write on the labels, and nothing else.
+class LabelScreen final : public Screen {
+public:
+    std::array<std::string, kLabels.size()> texts;
+
+    LabelScreen()
+    {
+        for (std::size_t i = 0; i < kLabels.size(); ++i)
+            texts[i] = kLabels[i].text;
+    }
+    void DrawFrame() override {}
+    void DrawBack() override {}
+    void ShowItem() override {}
+    void ClearItem() override {}
+    void ShowNextItem() override {}
+    void SetLabel(Label label, std::string_view text) override { texts[LabelIndex(label)] = text; }
+    void SetTimerInterval(int) override {}
+    void SetTimerEnabled(bool) override {}
+    void SetPauseCaption(std::string_view) override {}
+    void SetPauseEnabled(bool) override {}
+};
+
+std::uint64_t seed = 0;
+
+std::uint64_t Seed()
 {
+    return seed;
+}
+
+int PrintLabels(bool started)
+{
+    LabelScreen screen;
+    ClockRandom random(Seed);
+    Game game(screen, random);
+    if (started)
+        game.start_Click();
     std::printf("[");
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& label = kLabels[i];
         std::printf(i ? ",\n{\"name\":" : "{\"name\":");
         PrintJsonString(label.name);
         std::printf(",\"text\":");
-        PrintJsonString(label.text);
+        PrintJsonString(screen.texts[i].c_str());
         std::printf(",\"box\":[%d,%d,%d,%d],\"px\":%d,\"pitch\":%d,", label.box.left, label.box.top, label.box.width,
                     label.box.height, FontSizes::PixelsOf(label.points), LinePitch(label.points, 96));
         if (label.ownColour)
@@ -110,10 +148,13 @@ int PrintLines(int width, int pitch)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "labels" && argc == 2)
-        return PrintLabels();
+    if (mode == "labels" && (argc == 2 || argc == 3)) {
+        if (argc == 3)
+            seed = std::strtoull(argv[2], nullptr, 10);
+        return PrintLabels(argc == 3);
+    }
     if (mode == "wrap" && argc == 4)
         return PrintLines(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: label-layout labels | label-layout wrap WIDTH PITCH < text-and-advances\n");
+    std::fprintf(stderr, "usage: label-layout labels [SEED] | label-layout wrap WIDTH PITCH < text-and-advances\n");
     return 2;
 }
