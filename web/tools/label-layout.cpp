@@ -1,5 +1,5 @@
 // The labels as the form lays them out, for web/tools/strikes-check: the table of look/Labels.h
-// as JSON, and a wrapped label's lines from the form's WrapLines with advances the page gives.
+// as JSON with the client area's size and background, and a wrapped label's lines from the form's WrapLines with advances the page gives.
 //   label-layout labels [SEED]   with SEED, the texts as the rules write them at Start
 //   label-layout wrap WIDTH PITCH < (text as UTF-8 on the first line, then "CODEPOINT ADVANCE" lines)
 // prints "FROM TO TOP" a line, in UTF-16 units of the text.
@@ -84,7 +84,9 @@ int PrintLabels(bool started)
     Game game(screen, random);
     if (started)
         game.start_Click();
-    std::printf("[");
+    const Rgb back = Colours::kWindowBack;
+    std::printf("{\"client\":[%d,%d],\"back\":[%d,%d,%d],\"labels\":[", Layout::kClientSize.width,
+                Layout::kClientSize.height, back.red, back.green, back.blue);
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& label = kLabels[i];
         std::printf(i ? ",\n{\"name\":" : "{\"name\":");
@@ -100,7 +102,7 @@ int PrintLabels(bool started)
         std::printf(",\"wordWrap\":%s,\"sizedToText\":%s}", label.wordWrap ? "true" : "false",
                     label.sizedToText ? "true" : "false");
     }
-    std::printf("]\n");
+    std::printf("]}\n");
     return 0;
 }
 
