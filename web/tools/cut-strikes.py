@@ -129,6 +129,9 @@ def main():
     parser.add_argument("--characters", help="a file of the characters every strike carries (default: all the face has)")
     parser.add_argument("--strike", action="append", default=[], metavar="PX=FILE",
                         help="the characters the PX-pixel strike carries instead, from FILE")
+    parser.add_argument("--characters-by-size", metavar="FILE",
+                        help="the characters each strike carries instead, a line \"PX CHARACTERS\" each"
+                             " (as web/tools/label-layout characters prints them for the labels)")
     parser.add_argument("--sizes", default=",".join(map(str, SIZES)), help="the pixel sizes to cut")
     args = parser.parse_args()
 
@@ -139,6 +142,11 @@ def main():
     else:
         common = "".join(chr(c) for c in sorted(cmap))
     own = {}
+    if args.characters_by_size:
+        for line in characters_of(args.characters_by_size).split("\n"):
+            if line:
+                px, _, characters = line.partition(" ")
+                own[int(px)] = characters
     for item in args.strike:
         px, _, path = item.partition("=")
         own[int(px)] = characters_of(path)

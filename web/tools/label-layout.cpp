@@ -1,6 +1,9 @@
 // The labels as the form lays them out, for web/tools/strikes-check: the table of look/Labels.h
 // as JSON with the client area's size and background, and a wrapped label's lines from the form's WrapLines with advances the page gives.
 //   label-layout labels [SEED]   with SEED, the texts as the rules write them at Start
+//   label-layout characters      per pixel size ("PX CHARACTERS" a line), every character a label
+//                                can show: its first text, and all ten digits after the prefix
+//                                of a label the rules write
 //   label-layout wrap WIDTH PITCH < (text as UTF-8 on the first line, then "CODEPOINT ADVANCE" lines)
 // prints "FROM TO TOP" a line, in UTF-16 units of the text.
 
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "form/LabelIndex.h"
@@ -16,6 +20,7 @@
 #include "look/FontSizes.h"
 #include "look/Labels.h"
 #include "rules/Game.h"
+#include "rules/LabelText.h"
 #include "rules/Random.h"
 #include "rules/Screen.h"
 
@@ -106,6 +111,34 @@ int PrintLabels(bool started)
     return 0;
 }
 
+int PrintCharacters()
+{
+    std::map<int, std::set<char16_t>> bySize;
+    const auto add = [&](int px, std::string_view utf8) {
+        for (const char16_t unit : Utf16Of(std::string(utf8)))
+            bySize[px].insert(unit);
+    };
+    for (const LabelLook& label : kLabels)
+        add(FontSizes::PixelsOf(label.points), label.text);
+    for (const Label label : {Label::Labscore, Label::Labline, Label::LabSpeed, Label::LabStartLine}) {
+        const LabelLook& look = kLabels[LabelIndex(label)];
+        add(FontSizes::PixelsOf(look.points), LabelText(look.text, 1234567890).View());
+    }
+    for (const auto& [px, units] : bySize) {
+        std::printf("%d ", px);
+        for (const char16_t unit : units) {  // back to UTF-8: the window's texts are all in the BMP
+            if (unit < 0x80)
+                std::putchar(static_cast<int>(unit));
+            else if (unit < 0x800)
+                std::printf("%c%c", 0xc0 | unit >> 6, 0x80 | (unit & 0x3f));
+            else
+                std::printf("%c%c%c", 0xe0 | unit >> 12, 0x80 | (unit >> 6 & 0x3f), 0x80 | (unit & 0x3f));
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
 class GivenAdvances final : public TextMeasure {
 public:
     explicit GivenAdvances(std::map<char16_t, int> advances) : advances_(std::move(advances)) {}
@@ -155,8 +188,10 @@ int main(int argc, char** argv)
             seed = std::strtoull(argv[2], nullptr, 10);
         return PrintLabels(argc == 3);
     }
+    if (mode == "characters" && argc == 2)
+        return PrintCharacters();
     if (mode == "wrap" && argc == 4)
         return PrintLines(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: label-layout labels [SEED] | label-layout wrap WIDTH PITCH < text-and-advances\n");
+    std::fprintf(stderr, "usage: label-layout labels [SEED] | label-layout characters | label-layout wrap WIDTH PITCH < text-and-advances\n");
     return 2;
 }
