@@ -45,15 +45,30 @@
       now = until;
       return ran;
     },
-    // Runs the first timer due, late by ms (a busy event loop); its delay, or null if none.
-    fireNext(late = 0) {
-      const next = earliest(Infinity);
-      if (!next)
+    // The timer armed last, if still pending: the drop timer, whatever older ones a page left
+    // pending when it disarmed it ({delay, left}, or null).
+    newest() {
+      const ids = [...timers.keys()];
+      if (!ids.length)
         return null;
-      fire(next, late);
-      return next[1].delay;
+      const timer = timers.get(Math.max(...ids));
+      return { delay: timer.delay, left: timer.at - now };
     },
-    // The pending timers' delays as armed and what is left of them now, soonest first.
+    // Runs the timer armed last, late by ms (a busy event loop), and before it every other one due
+    // by then; its delay, or null if none is pending.
+    fireNewest(late = 0) {
+      const ids = [...timers.keys()];
+      if (!ids.length)
+        return null;
+      const id = Math.max(...ids);
+      const timer = timers.get(id);
+      timers.delete(id);
+      for (let next; (next = earliest(timer.at));)
+        fire(next, 0);
+      fire([id, timer], late);
+      return timer.delay;
+    },
+    // The delays of all pending timers and what is left of them, soonest first.
     pending: () => [...timers.values()].sort((a, b) => a.at - b.at)
       .map((t) => ({ delay: t.delay, left: t.at - now })),
     // The delays armed since the last call.
