@@ -1,0 +1,74 @@
+#pragma once
+// The program's one window in a browser page, the platform under the form: it implements
+//  - the drawing areas: the records' and device pictures' memory here, copied by the page onto
+//    two canvases, at the page's device pixel ratio (DeviceMemory);
+//  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its
+//    lines) and the menu bar, from the form's tables;
+//  - the drop timer: the page's setTimeout, each interval from the last tick's scheduled time;
+//  - the About box: the page's <dialog>, which does not block: the page says when it closed;
+//  - the end of the program: a page cannot close its tab, so 退出 ends the game at once, the
+//    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
+//    load;
+//  - the live region for the Announcer's messages (PageVoice);
+// and hands every event the page passes in to the form's handler of its name.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "form/Form.h"
+#include "form/Platform.h"
+#include "look/Layout.h"
+#include "web/PageVoice.h"
+
+class Random;
+
+class Block1 final : public Platform {
+public:
+    explicit Block1(Random& random);
+
+    // The page is ready: the window made from the form's tables, at the page's ratio.
+    void Open(double ratio);
+    // The page moved to a screen of another device pixel ratio, or was zoomed.
+    void Rescale(double ratio);
+
+    // What the page passes in. KeyDown says whether the key was the game's, so that the page
+    // keeps it from the browser.
+    bool KeyDown(int code);
+    void KeyUp(int code, bool wellFocused);
+    void TimerFired();
+    void Choose(Command command);
+    void AboutClosed();
+
+    // Platform, which these carry out
+    void ShowArea(AreaName area, const Rect& units);
+    void SetLabelText(std::size_t index, std::string_view text);
+    void SetCommandCaption(Command command, std::string_view caption);
+    void SetCommandEnabled(Command command, bool enabled);
+    void ArmTimer(int milliseconds);
+    void DisarmTimer();
+    void CentreOnScreen() {}  // the page is where the browser put it
+    void ShowAboutBox();
+    void EndProgram();
+
+private:
+    static constexpr Size kWellUnits = Layout::SurfaceOf(Layout::kGameArea).Extent();
+    static constexpr Size kPreviewUnits = Layout::SurfaceOf(Layout::kNextArea).Extent();
+
+    // Done after every event: a game ended by 退出 leaves a fresh form behind.
+    void AfterEvent();
+    void Attach();
+    // The records' device pictures for the ratio, drawn anew from the records.
+    void ScaleRecords(double ratio);
+    void ShowWhole(AreaName area);
+
+    Random& random_;
+    PageVoice voice_;
+    Form form_;
+    UnitScale scale_;
+    bool ending_ = false;  // 退出 was chosen in the event being handled
+    bool ended_ = false;   // and the page shows it, until the next game
+
+    std::uint32_t wellRecord_[kWellUnits.width * kWellUnits.height];
+    std::uint32_t previewRecord_[kPreviewUnits.width * kPreviewUnits.height];
+};

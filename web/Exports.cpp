@@ -1,0 +1,77 @@
+// What the page calls: its events, each handed to the one window. A game's seed comes from the
+// clock, or, for the checks that compare the page with the desktop build, from a fixed number.
+
+#include <emscripten.h>
+
+#include <new>
+
+#include "rules/Random.h"
+#include "web/Block1.h"
+#include "web/Page.h"
+
+namespace {
+
+std::uint64_t fixedSeed = 0;
+
+std::uint64_t FixedSeed()
+{
+    return fixedSeed;
+}
+
+std::uint64_t PageSeed()
+{
+    return static_cast<std::uint64_t>(PageClock());
+}
+
+ClockRandom clockRandom(PageSeed);
+ClockRandom fixedRandom(FixedSeed);
+// Made at the first Start, when the page knows which random source it wants.
+alignas(Block1) unsigned char windowMemory[sizeof(Block1)];
+Block1* window = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+// seed: a fixed seed for every game (a whole number), or less than 0 for the clock.
+EMSCRIPTEN_KEEPALIVE void Start(double ratio, double seed)
+{
+    if (window)
+        return;
+    if (seed >= 0)
+        fixedSeed = static_cast<std::uint64_t>(seed);
+    window = new (windowMemory) Block1(seed >= 0 ? fixedRandom : clockRandom);
+    window->Open(ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void Rescale(double ratio)
+{
+    window->Rescale(ratio);
+}
+
+// 1 if the key is the game's, which the browser must then not act on.
+EMSCRIPTEN_KEEPALIVE int KeyDown(int code)
+{
+    return window->KeyDown(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
+{
+    window->KeyUp(code, wellFocused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void TimerFired()
+{
+    window->TimerFired();
+}
+
+EMSCRIPTEN_KEEPALIVE void Choose(int command)
+{
+    window->Choose(static_cast<Command>(command));
+}
+
+EMSCRIPTEN_KEEPALIVE void AboutClosed()
+{
+    window->AboutClosed();
+}
+}

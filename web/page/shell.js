@@ -1,0 +1,344 @@
+// The page's side of the window, what the window system does on the desktop: it makes the
+// areas, labels and menu the module asks for, copies the areas' pictures onto their canvases,
+// draws the labels, keeps the drop timer, opens the About box, and passes every key, tick and
+// command to the module (web/Exports.cpp). It comes after emscripten's glue, in its scope.
+// Written without destructuring: emscripten 3.1.6's optimizer drops or garbles it.
+
+const kClockStart = -1;  // Start's seed for games seeded from the clock
+const kWellArea = 0;  // AreaName::GameArea
+const kAboutCommand = 3;  // Command::abo
+const kTab = 9;
+
+const areas = [];
+const labels = [];
+const commands = [];
+let ratio = devicePixelRatio || 1;
+let lastArea = 0;  // the area that had the focus last, for the menu and the boxes to give back
+const $ = (id) => document.getElementById(id);
+const gameMenu = $('Game');
+const about = $('aboutBox');
+const decoder = new TextDecoder();
+
+// A NUL-terminated text, or length bytes of one, out of the module's memory. The memory grows
+// when the ratio needs more room, so every read takes a fresh view.
+const text8 = (at, length) => {
+  const bytes = new Uint8Array(wasmMemory.buffer);
+  return decoder.decode(bytes.subarray(at, length === undefined ? bytes.indexOf(0, at) : at + length));
+};
+const text16 = (at, length) => String.fromCharCode(...new Uint16Array(wasmMemory.buffer, at, length));
+
+const place = (element, left, top, width, height) => {
+  Object.assign(element.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px' });
+  $('client').append(element);
+};
+
+// "游戏(&G)": the letter after & underlined, and Alt with it the key that opens it.
+const setMnemonic = (element, caption) => {
+  const parts = caption.split('&');
+  const before = parts[0];
+  const after = parts[1];
+  element.replaceChildren(before);
+  if (after !== undefined) {
+    const letter = document.createElement('u');
+    letter.textContent = after[0];
+    element.append(letter, after.slice(1));
+    element.setAttribute('aria-keyshortcuts', 'Alt+' + after[0]);
+  }
+};
+
+function makeWindow(caption, gameMenuCaption, endedText) {
+  document.title = text8(caption);
+  setMnemonic($('GameMenu'), text8(gameMenuCaption));
+  $('endedText').textContent = text8(endedText);
+}
+
+function makeArea(area, name, accessibleName, left, top, width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.id = text8(name);
+  canvas.className = 'area';
+  canvas.tabIndex = 0;
+  canvas.setAttribute('role', 'application');
+  canvas.setAttribute('aria-label', text8(accessibleName));
+  canvas.addEventListener('focus', () => (lastArea = area));
+  canvas.addEventListener('pointerdown', () => canvas.focus());
+  // Border included: the canvas holds the surface, its padding the sunken edge.
+  place(canvas, left, top, width - 4, height - 4);
+  areas[area] = canvas;
+}
+
+// Device pixels; the canvas's CSS size follows, so that each of them is one pixel of the screen.
+function sizeArea(area, width, height) {
+  const canvas = areas[area];
+  canvas.width = width;
+  canvas.height = height;
+  canvas.style.width = width / ratio + 'px';
+  canvas.style.height = height / ratio + 'px';
+}
+
+// The module's pixels are 0xffRRGGBB words; a canvas takes bytes R, G, B, A.
+function showArea(area, bits, stride, left, top, width, height) {
+  if (width <= 0 || height <= 0) return;
+  const from = new Uint32Array(wasmMemory.buffer);
+  const image = new ImageData(width, height);
+  const to = new Uint32Array(image.data.buffer);
+  for (let y = 0, k = 0; y < height; ++y) {
+    for (let i = (bits >> 2) + (top + y) * stride + left, end = i + width; i < end; ++i) {
+      const pixel = from[i];
+      to[k++] = (pixel & 0xff00ff00) | ((pixel >> 16) & 0xff) | ((pixel & 0xff) << 16);
+    }
+  }
+  areas[area].getContext('2d').putImageData(image, left, top);
+}
+
+function describeArea(area, text, length) {
+  areas[area].setAttribute('aria-description', text8(text, length));
+}
+
+// Labels: a canvas each, named by its text.
+
+const hasStrikes = () => typeof SongStrikes === 'object';
+const measure = document.createElement('canvas').getContext('2d');
+const smoothFont = (pixels) => pixels + 'px "Morvek Song"';
+const ascent = (pixels) => (hasStrikes() ? SongStrikes.ascent(pixels) : Math.round(pixels * 0.85));
+
+function textWidth(pixels, run, length) {
+  const text = text16(run, length);
+  if (hasStrikes()) return SongStrikes.width(pixels, text);
+  measure.font = smoothFont(pixels);
+  return Math.round(measure.measureText(text).width);
+}
+
+function makeLabel(index, name, left, top, width, height, pixels, rgb, sizedToText) {
+  const canvas = document.createElement('canvas');
+  canvas.id = text8(name);
+  canvas.setAttribute('role', 'img');
+  place(canvas, left, top, width, height);
+  labels[index] = { canvas, width, height, pixels, rgb: [rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff], sizedToText };
+}
+
+function setLabel(index, text, length, lines, count) {
+  const label = labels[index];
+  label.text = text16(text, length);
+  const words = new Uint32Array(wasmMemory.buffer, lines, count * 3);  // WrappedLine: from, to, top
+  label.lines = count ? Array.from({ length: count }, (_, i) => words.slice(i * 3, i * 3 + 3)) : [[0, length, 0]];
+  label.canvas.setAttribute('aria-label', label.text);
+  drawLabel(label);
+}
+
+// From the strikes at a ratio of 1, the desktop's pixels; from the outlines, smooth, at others.
+function drawLabel(label) {
+  const canvas = label.canvas;
+  const pixels = label.pixels;
+  const rgb = label.rgb;
+  const width = label.sizedToText ? Math.min(label.width, measureLabel(label)) : label.width;
+  canvas.width = Math.round(width * ratio);
+  canvas.height = Math.round(label.height * ratio);
+  canvas.style.width = canvas.width / ratio + 'px';
+  canvas.style.height = canvas.height / ratio + 'px';
+  const context = canvas.getContext('2d');
+  context.fillStyle = `rgb(${rgb})`;
+  context.font = smoothFont(pixels * ratio);
+  for (const line of label.lines) {
+    const text = label.text.slice(line[0], line[1]);
+    const baseline = line[2] + ascent(pixels);
+    if (ratio === 1 && hasStrikes()) SongStrikes.draw(context, pixels, text, 0, baseline, rgb);
+    else context.fillText(text, 0, baseline * ratio);
+  }
+}
+
+function measureLabel(label) {
+  if (hasStrikes()) return SongStrikes.width(label.pixels, label.text);
+  measure.font = smoothFont(label.pixels);
+  return Math.ceil(measure.measureText(label.text).width);
+}
+
+// The menu bar: the game menu's items and the About command, as the module's table has them.
+
+function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
+  const button = document.createElement('button');
+  button.id = text8(name);
+  button.tabIndex = -1;
+  button.setAttribute('role', 'menuitem');
+  const title = document.createElement('span');
+  setMnemonic(title, text8(caption));
+  const key = text8(keyText);
+  const shortcut = document.createElement('kbd');
+  shortcut.textContent = key;
+  if (key) button.setAttribute('aria-keyshortcuts', key);
+  button.append(title, shortcut);
+  button.addEventListener('click', () => {
+    closeMenu();
+    _Choose(command);
+  });
+  (inGameMenu ? gameMenu : $('menubar')).append(button);
+  commands[command] = { button, title };
+  setEnabled(command, enabled);
+  // 退出's panel offers the game anew with the Start command's caption.
+  if (command === 0) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
+}
+
+function setCaption(command, caption, length) {
+  setMnemonic(commands[command].title, text8(caption, length));
+}
+
+function setEnabled(command, enabled) {
+  const button = commands[command].button;
+  button.disabled = !enabled;
+  button.setAttribute('aria-disabled', !enabled);
+}
+
+const menuOpen = () => !gameMenu.hidden;
+
+function openMenu() {
+  gameMenu.hidden = false;
+  $('GameMenu').setAttribute('aria-expanded', true);
+  moveInMenu(0);
+}
+
+function closeMenu() {
+  if (!menuOpen()) return;
+  gameMenu.hidden = true;
+  $('GameMenu').setAttribute('aria-expanded', false);
+  areas[lastArea].focus();
+}
+
+// To the first item that can be chosen (step 0), or the next one up or down.
+function moveInMenu(step) {
+  const items = [...gameMenu.children].filter((item) => !item.disabled);
+  const at = items.indexOf(document.activeElement);
+  const next = step === 0 || at < 0 ? 0 : (at + step + items.length) % items.length;
+  if (items[next]) items[next].focus();
+  else gameMenu.focus();
+}
+
+$('GameMenu').addEventListener('click', () => (menuOpen() ? closeMenu() : openMenu()));
+document.addEventListener('pointerdown', (event) => {
+  if (menuOpen() && !$('menubar').contains(event.target)) closeMenu();
+});
+
+// The keys: the window's key preview, then the menu's and Tab's own.
+
+// Up and Down go through the open menu; Left, Right and Escape close it.
+const menuKeys = { ArrowDown: 1, ArrowUp: -1, ArrowLeft: 0, ArrowRight: 0, Escape: 0 };
+
+document.addEventListener(
+  'keydown',
+  (event) => {
+    const code = event.keyCode;
+    // Under the modal box only the box has keys; none of them is the browser's (F5 reloads).
+    if (about.open) {
+      if (code >= 112 && code <= 123) event.preventDefault();
+      return;
+    }
+    if (event.altKey && (event.code === 'KeyG' || event.code === 'KeyA')) {
+      event.preventDefault();
+      if (event.code === 'KeyG') openMenu();
+      else _Choose(kAboutCommand);
+      return;
+    }
+    if (menuOpen() && event.key in menuKeys) {
+      event.preventDefault();
+      if (menuKeys[event.key]) moveInMenu(menuKeys[event.key]);
+      else closeMenu();
+      return;
+    }
+    // Only the two areas take the focus: Tab goes from one to the other.
+    if (code === kTab) {
+      event.preventDefault();
+      areas[document.activeElement === areas[0] ? 1 : 0].focus();
+      return;
+    }
+    if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click
+    if (_KeyDown(code)) {
+      event.preventDefault();
+      closeMenu();
+    }
+  },
+  true
+);
+
+document.addEventListener(
+  'keyup',
+  (event) => {
+    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[kWellArea]);
+  },
+  true
+);
+
+// The drop timer: each interval runs from when the last tick was due, not from when it ran,
+// so the beat does not drift; a tick late by more than an interval starts the beat anew.
+
+let due = 0;
+let beat = 0;  // which arming a pending timeout belongs to
+let ticking = false;
+
+function armTimer(milliseconds) {
+  const now = performance.now();
+  due = ticking ? Math.max(due + milliseconds, now) : now + milliseconds;
+  const mine = ++beat;
+  setTimeout(() => {
+    if (mine !== beat) return;
+    ticking = true;
+    _TimerFired();
+    ticking = false;
+  }, due - now);
+}
+
+function disarmTimer() {
+  ++beat;
+}
+
+// The About box and the end of the game.
+
+function showAbout(title, text, ok) {
+  $('aboutTitle').textContent = text8(title);
+  $('aboutText').replaceChildren(
+    ...text8(text)
+      .split('\r\n\r\n')
+      .map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph }))
+  );
+  $('aboutOk').textContent = text8(ok);
+  closeMenu();
+  about.showModal();
+}
+
+about.addEventListener('close', () => {
+  _AboutClosed();
+  areas[lastArea].focus();
+});
+
+function showEnded(ended) {
+  $('ended').hidden = !ended;
+  if (ended) $('again').focus();
+  else areas[kWellArea].focus();
+}
+
+$('again').addEventListener('click', () => _Choose(0));
+
+function say(message, length) {
+  // A new text node each time, so that the same message twice is spoken twice.
+  $('voice').replaceChildren(text8(message, length));
+}
+
+// A new ratio: another screen, or the page zoomed.
+function followRatio() {
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
+    'change',
+    () => {
+      ratio = devicePixelRatio || 1;
+      _Rescale(ratio);
+      labels.forEach(drawLabel);
+      followRatio();
+    },
+    { once: true }
+  );
+}
+
+// emscripten's glue calls ready() once the module runs; this declaration, the later one, is it.
+async function ready() {
+  await songFace;  // the loader's (web/page/loader.js)
+  const seed = /[#&]seed=(\d+)/.exec(location.hash);
+  _Start(ratio, seed ? Number(seed[1]) : kClockStart);
+  areas[kWellArea].focus();
+  followRatio();
+}

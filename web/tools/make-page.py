@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Puts the page together: one HTML file with the style, the strikes, the face, the module and
+its script inside, packed, so that it plays from the disk (file://, where a browser fetches no
+side files) as well as served. Prints the sizes the page is held to, and where its bytes go."""
+
+import argparse
+import base64
+import re
+import struct
+import sys
+import zlib
+
+PAGE_LIMIT = 32768  # the page part: HTML, script and module, without the face and its strikes
+PAGE_AIM = 14336
+
+
+def packed(data):
+    # Raw deflate, as DecompressionStream("deflate-raw") takes it.
+    squeezer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return base64.b64encode(squeezer.compress(data) + squeezer.flush()).decode("ascii")
+
+
+def lean_css(css):
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    return re.sub(r" ?([{}:;,>]) ?", r"\1", css).replace(";}", "}").strip()
+
+
+def lean_js(js):
+    # The loader only: comments and indentation; emscripten already made the rest lean.
+    js = re.sub(r"^\s*//.*\n", "", js, flags=re.M)
+    return re.sub(r"\n\s*", "", js).strip()
+
+
+def lean_html(html):
+    return re.sub(r">\s+<", "><", html).strip() + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--loader", required=True)
+    parser.add_argument("--script", required=True, help="emscripten's glue with the page's script")
+    parser.add_argument("--module", required=True, help="the WebAssembly module")
+    parser.add_argument("--face", required=True)
+    parser.add_argument("--strikes", help="the strikes' script; without it the labels are drawn from the outlines")
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--summary", help="also writes the sizes here")
+    args = parser.parse_args()
+
+    read = lambda path: open(path, "rb").read()
+    script, module, face = read(args.script), read(args.module), read(args.face)
+    strikes = read(args.strikes).decode() if args.strikes else ""
+    code = struct.pack("<I", len(script)) + script + module
+    packed_code, packed_face = packed(code), packed(face)
+    loader = lean_js(open(args.loader, encoding="utf-8").read())
+    loader = loader.replace("unpack(CODE)", 'unpack("' + packed_code + '")')
+    loader = loader.replace("unpack(FACE)", 'unpack("' + packed_face + '")')
+    html = lean_html(open(args.template, encoding="utf-8").read())
+    style = lean_css(open(args.style, encoding="utf-8").read())
+    for marker, text in (("/*STYLE*/", style), ("/*STRIKES*/", strikes), ("/*SCRIPT*/", loader)):
+        if marker not in html:
+            sys.exit(f"make-page: the template has no {marker}")
+        html = html.replace(marker, text, 1)
+    page = html.encode()
+    with open(args.output, "wb") as out:
+        out.write(page)
+
+    face_share = len(packed_face) + len(strikes.encode())
+    page_part = len(page) - face_share
+    loader_only = len(loader) - len(packed_code) - len(packed_face)
+    lines = [
+        f"page part (HTML, script, module): {page_part:,} bytes (limit {PAGE_LIMIT:,}, aim {PAGE_AIM:,})",
+        f"face's share: {face_share:,} bytes (face {len(packed_face):,} packed, strikes {len(strikes.encode()):,})",
+        f"whole file: {len(page):,} bytes",
+        "where the page part goes:",
+        f"  module and script, packed together: {len(packed_code):,} bytes of base64"
+        f" (module {len(module):,}, script {len(script):,} bytes before packing)",
+        f"  HTML {page_part - len(packed_code) - len(style) - loader_only:,}, style {len(style):,},"
+        f" loader {loader_only:,} bytes",
+        f"the face: {len(face):,} bytes, {len(packed_face):,} packed",
+    ]
+    print("\n".join(lines))
+    if args.summary:
+        with open(args.summary, "w") as out:
+            out.write("\n".join(lines) + "\n")
+    if page_part > PAGE_LIMIT:
+        sys.exit(f"make-page: the page part is {page_part:,} bytes, over {PAGE_LIMIT:,}")
+
+
+if __name__ == "__main__":
+    main()
