@@ -64,6 +64,8 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   // Border included: the canvas holds the surface, its padding the sunken edge.
   place(canvas, left, top, width - 4, height - 4);
   areas[area] = canvas;
+  // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
+  canvas.context = canvas.getContext('2d', { willReadFrequently: true });
 }
 
 // Device pixels; the canvas's CSS size follows, so that each of them is one pixel of the screen.
@@ -87,7 +89,7 @@ function showArea(area, bits, stride, left, top, width, height) {
       to[k++] = (pixel & 0xff00ff00) | ((pixel >> 16) & 0xff) | ((pixel & 0xff) << 16);
     }
   }
-  areas[area].getContext('2d').putImageData(image, left, top);
+  areas[area].context.putImageData(image, left, top);
 }
 
 function describeArea(area, text, length) {
@@ -113,6 +115,7 @@ function makeLabel(index, name, left, top, width, height, pixels, rgb, sizedToTe
   canvas.id = text8(name);
   canvas.setAttribute('role', 'img');
   place(canvas, left, top, width, height);
+  canvas.context = canvas.getContext('2d', { willReadFrequently: true });
   labels[index] = { canvas, width, height, pixels, rgb: [rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff], sizedToText };
 }
 
@@ -135,7 +138,7 @@ function drawLabel(label) {
   canvas.height = Math.round(label.height * ratio);
   canvas.style.width = canvas.width / ratio + 'px';
   canvas.style.height = canvas.height / ratio + 'px';
-  const context = canvas.getContext('2d');
+  const context = canvas.context;
   context.fillStyle = `rgb(${rgb})`;
   context.font = smoothFont(pixels * ratio);
   for (const line of label.lines) {
