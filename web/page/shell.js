@@ -217,6 +217,8 @@ function moveInMenu(step) {
 $('GameMenu').addEventListener('click', () => (menuOpen() ? closeMenu() : openMenu()));
 document.addEventListener('pointerdown', (event) => {
   if (menuOpen() && !$('menubar').contains(event.target)) closeMenu();
+  // A click beside the controls leaves the focus where it was, as in a desktop window.
+  if (!event.target.closest('button, .area, dialog')) event.preventDefault();
 });
 
 // The keys: the window's key preview, then the menu's and Tab's own.
