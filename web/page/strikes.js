@@ -46,14 +46,16 @@ const SongStrikes = ((strikes) => {
       return sum;
     },
     // Draws text with its pen starting at (x, baselineY), in device pixels of the canvas whatever
-    // its transform, each ink pixel exactly rgb and every other one left as it was. Returns the
-    // text's advance.
+    // its transform, shadow or filter, each ink pixel exactly rgb (an sRGB canvas) and every other
+    // one left as it was; the clip still holds. Returns the text's advance.
     draw(ctx, px, text, x, baselineY, [r, g, b]) {
       const found = strike(px);
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.globalCompositeOperation = "source-over";
+      ctx.shadowColor = "transparent";
+      ctx.filter = "none";
       ctx.fillStyle = `rgb(${r},${g},${b})`;
       let pen = x;
       for (const character of text) {
