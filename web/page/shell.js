@@ -325,15 +325,22 @@ function say(message, length) {
   $('voice').replaceChildren(text8(message, length));
 }
 
-// A new ratio: another screen, or the page zoomed.
+// A new ratio: another screen, or the page zoomed. Zooming resizes the viewport too, and some
+// browsers tell of the new ratio only then.
 function followRatio() {
+  const now = devicePixelRatio || 1;
+  if (now === ratio) return;
+  ratio = now;
+  _Rescale(ratio);
+  labels.forEach(drawLabel);
+}
+
+function watchRatio() {
   matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
     'change',
     () => {
-      ratio = devicePixelRatio || 1;
-      _Rescale(ratio);
-      labels.forEach(drawLabel);
       followRatio();
+      watchRatio();
     },
     { once: true }
   );
@@ -345,5 +352,6 @@ async function ready() {
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
   areas[kWellArea].focus();
-  followRatio();
+  watchRatio();
+  addEventListener('resize', followRatio);
 }
