@@ -1,6 +1,6 @@
-// The Song face's bitmap strikes, drawn pixel by pixel. A browser draws a face from its
-// outlines only, while the desktop builds draw a strike wherever the face has one: at a device
-// pixel ratio of 1 the page draws the texts from the strikes, so its pixels are theirs.
+// The Song face's bitmap strikes, drawn pixel by pixel. The desktop builds draw a strike
+// wherever the face has one; a page can ask a browser for neither strikes nor unsmoothed text,
+// so at a device pixel ratio of 1 it draws the texts from the strikes, and its pixels are theirs.
 // web/tools/cut-strikes.py puts the data in: per pixel size its ascent, descent, characters,
 // each field's lowest value and bit count, and the glyphs' bit stream (advance, ink box, ink).
 const SongStrikes = ((strikes) => {

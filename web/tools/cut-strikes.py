@@ -1,24 +1,31 @@
 #!/usr/bin/python3
 """Cuts the Song face's bitmap strikes into a script that draws texts from them on a canvas.
 
-The browser draws a face from its outlines, never from its embedded bitmaps, so at a device
-pixel ratio of 1 the page draws the window's texts from the strikes itself, pixel by pixel, as
-the desktop builds do through FreeType and GDI.
+A page can ask a browser neither for a face's embedded bitmaps nor for text without smoothing,
+so at a device pixel ratio of 1 the page draws the window's texts from the strikes itself, pixel
+by pixel, as the desktop builds have FreeType and GDI do.
 
 Writes web/page/strikes.js with the strikes' data put in: per pixel size its ascent and
 descent, the characters it carries, and one base64 bit stream of each glyph's advance, ink box
-and ink, one bit a pixel. Run with /usr/bin/python3: Debian's fontTools belongs to it."""
+and ink, one bit a pixel. The characters are all the face has, those of --characters, or per
+size those of --characters-by-size, --strike or --labels. Run with /usr/bin/python3: Debian's
+fontTools belongs to it."""
 
 import argparse
 import base64
+import glob
 import json
 import os
+import subprocess
 import sys
+import tempfile
 
 from fontTools.ttLib import TTFont
 
 SIZES = (12, 14, 16)  # the window's 9, 10.5 and 12 points at 96 dpi
-DRAWER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "page", "strikes.js")
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(TOOLS, "..", "..")
+DRAWER = os.path.join(ROOT, "web", "page", "strikes.js")
 DATA_MARKER = "/* strikes */ []"  # where strikes.js takes its data
 
 # A glyph's record: advance, ink box left (from the pen), top (rows above the baseline), width,
@@ -117,6 +124,16 @@ def compact(script):
     return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
 
 
+def label_characters():
+    """label-layout's "PX CHARACTERS" lines: what each label can show, by its pixel size."""
+    with tempfile.TemporaryDirectory() as work:
+        tool = os.path.join(work, "label-layout")
+        sources = [os.path.join(TOOLS, "label-layout.cpp"), os.path.join(ROOT, "form", "WrappedLines.cpp")]
+        sources += sorted(glob.glob(os.path.join(ROOT, "rules", "*.cpp")))
+        subprocess.run([os.environ.get("CXX", "c++"), "-std=c++20", "-I", ROOT, *sources, "-o", tool], check=True)
+        return subprocess.run([tool, "characters"], check=True, capture_output=True).stdout.decode("utf-8")
+
+
 def characters_of(path):
     with open(path, encoding="utf-8") as text:
         return text.read()
@@ -132,6 +149,9 @@ def main():
     parser.add_argument("--characters-by-size", metavar="FILE",
                         help="the characters each strike carries instead, a line \"PX CHARACTERS\" each"
                              " (as web/tools/label-layout characters prints them for the labels)")
+    parser.add_argument("--labels", action="store_true",
+                        help="each strike carries the characters the window's labels can show at its size, as"
+                             " web/tools/label-layout lists them (built here with the host's c++)")
     parser.add_argument("--sizes", default=",".join(map(str, SIZES)), help="the pixel sizes to cut")
     args = parser.parse_args()
 
@@ -142,11 +162,13 @@ def main():
     else:
         common = "".join(chr(c) for c in sorted(cmap))
     own = {}
-    if args.characters_by_size:
-        for line in characters_of(args.characters_by_size).split("\n"):
-            if line:
-                px, _, characters = line.partition(" ")
-                own[int(px)] = characters
+    by_size = characters_of(args.characters_by_size) if args.characters_by_size else ""
+    if args.labels:
+        by_size += label_characters()
+    for line in by_size.split("\n"):
+        if line:
+            px, _, characters = line.partition(" ")
+            own[int(px)] = own.get(int(px), "") + characters
     for item in args.strike:
         px, _, path = item.partition("=")
         own[int(px)] = characters_of(path)
