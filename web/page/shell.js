@@ -57,6 +57,7 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.id = text8(name);
   canvas.className = 'area';
   canvas.tabIndex = 0;
+  canvas.inputMode = 'none';  // no input method: a Chinese one must never eat an arrow key
   canvas.setAttribute('role', 'application');
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
