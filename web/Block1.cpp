@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "form/LabelIndex.h"
+#include "look/IconPicture.h"
 #include "look/Labels.h"
+#include "look/PixelCanvas.h"
 #include "look/SpokenTexts.h"
 #include "look/VirtualKeys.h"
 #include "look/WindowTexts.h"
@@ -47,6 +49,11 @@ Block1::Block1(Random& random)
 void Block1::Open(double ratio)
 {
     PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded);
+    // The tab's icon, which the page also shows for the window's.
+    std::uint32_t icon[IconPicture::kLarge * IconPicture::kLarge];
+    PixelCanvas iconCanvas({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge});
+    IconPicture::Draw(iconCanvas, IconPicture::kLarge);
+    PageSetIcon(icon, IconPicture::kLarge);
     // Made in tab order: the well first, so it has the focus when the page opens.
     PageMakeArea(static_cast<int>(AreaName::GameArea), "GameArea", AccessibleNames::kGameArea,
                  Layout::kGameArea.left, Layout::kGameArea.top, Layout::kGameArea.width, Layout::kGameArea.height);

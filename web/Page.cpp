@@ -7,6 +7,7 @@
 
 EM_JS(void, PageMakeWindow, (const char* caption, const char* gameMenu, const char* endedText),
       { makeWindow(caption, gameMenu, endedText); });
+EM_JS(void, PageSetIcon, (const std::uint32_t* bits, int size), { setIcon(bits, size); });
 EM_JS(void, PageMakeArea, (int area, const char* name, const char* accessibleName, int left, int top, int width,
                            int height),
       { makeArea(area, name, accessibleName, left, top, width, height); });

@@ -12,6 +12,8 @@ extern "C" {
 
 // The caption, and the texts of the page's own that the window system would draw.
 void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText);
+// The program's icon, size pixels square (0xffRRGGBB).
+void PageSetIcon(const std::uint32_t* bits, int size);
 // An area's box, border included, in 96 dpi units; then its picture's size in device pixels.
 void PageMakeArea(int area, const char* name, const char* accessibleName, int left, int top, int width, int height);
 void PageSizeArea(int area, int width, int height);

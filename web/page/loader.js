@@ -1,5 +1,6 @@
-// The page's parts come packed (raw deflate, base64), so the one file stays small: the face,
-// and the module with its script. Unpacking is the browser's own; nothing is fetched.
+// The page's parts come packed (raw deflate, base64), so the one file stays small: the face
+// apart, and in one piece the style, the window's markup, the script and the module.
+// Unpacking is the browser's own; nothing is fetched.
 const unpack = (packed) =>
   new Response(
     new Blob([Uint8Array.from(atob(packed), (c) => c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream('deflate-raw'))
@@ -9,10 +10,19 @@ const songFace = unpack(FACE).then((bytes) => {
   document.fonts.add(face);
   return face.load();
 });
-// The script's length (4 bytes, little-endian), the script (emscripten's glue, then shell.js),
-// the module. The script runs as the page's own, in its global scope.
+// The lengths of the style, the markup and the script (4 bytes each, little-endian), the three
+// texts, the module. The script (emscripten's glue, then shell.js) runs as the page's own, in
+// its global scope.
 unpack(CODE).then((bytes) => {
-  const length = new DataView(bytes).getUint32(0, true);
-  window.Module = { wasm: new Uint8Array(bytes, 4 + length) };
-  (0, eval)(new TextDecoder().decode(new Uint8Array(bytes, 4, length)));
+  let at = 12;
+  const part = (index) => {
+    const length = new DataView(bytes).getUint32(index * 4, true);
+    at += length;
+    return new TextDecoder().decode(new Uint8Array(bytes, at - length, length));
+  };
+  document.head.append(Object.assign(document.createElement('style'), { textContent: part(0) }));
+  document.body.insertAdjacentHTML('afterbegin', part(1));
+  const script = part(2);
+  window.Module = { wasm: new Uint8Array(bytes, at) };
+  (0, eval)(script);
 });

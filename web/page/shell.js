@@ -79,8 +79,7 @@ function sizeArea(area, width, height) {
 }
 
 // The module's pixels are 0xffRRGGBB words; a canvas takes bytes R, G, B, A.
-function showArea(area, bits, stride, left, top, width, height) {
-  if (width <= 0 || height <= 0) return;
+function imageOf(bits, stride, left, top, width, height) {
   const from = new Uint32Array(wasmMemory.buffer);
   const image = new ImageData(width, height);
   const to = new Uint32Array(image.data.buffer);
@@ -90,7 +89,19 @@ function showArea(area, bits, stride, left, top, width, height) {
       to[k++] = (pixel & 0xff00ff00) | ((pixel >> 16) & 0xff) | ((pixel & 0xff) << 16);
     }
   }
-  areas[area].context.putImageData(image, left, top);
+  return image;
+}
+
+function showArea(area, bits, stride, left, top, width, height) {
+  if (width > 0 && height > 0) areas[area].context.putImageData(imageOf(bits, stride, left, top, width, height), left, top);
+}
+
+// As a picture of its own: a data URL, which the browser does not fetch.
+function setIcon(bits, size) {
+  const canvas = document.createElement('canvas');
+  canvas.width = canvas.height = size;
+  canvas.getContext('2d').putImageData(imageOf(bits, size, 0, 0, size, size), 0, 0);
+  document.querySelector('link[rel=icon]').href = canvas.toDataURL();
 }
 
 function describeArea(area, text, length) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Puts the page together: one HTML file with the style, the strikes, the face, the module and
-its script inside, packed, so that it plays from the disk (file://, where a browser fetches no
-side files) as well as served. Prints the sizes the page is held to, and where its bytes go."""
+"""Puts the page together: one HTML file with the style, the window's markup, the strikes, the
+face, the module and its script inside, packed, so that it plays from the disk (file://, where
+a browser fetches no side files) as well as served. Prints the sizes the page is held to, and
+where its bytes go."""
 
 import argparse
 import base64
@@ -40,6 +41,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
     parser.add_argument("--style", required=True)
+    parser.add_argument("--window", required=True, help="the window's markup, which the loader puts in")
     parser.add_argument("--loader", required=True)
     parser.add_argument("--script", required=True, help="emscripten's glue with the page's script")
     parser.add_argument("--module", required=True, help="the WebAssembly module")
@@ -52,14 +54,15 @@ def main():
     read = lambda path: open(path, "rb").read()
     script, module, face = read(args.script), read(args.module), read(args.face)
     strikes = read(args.strikes).decode() if args.strikes else ""
-    code = struct.pack("<I", len(script)) + script + module
+    style = lean_css(open(args.style, encoding="utf-8").read()).encode()
+    window = lean_html(open(args.window, encoding="utf-8").read()).encode()
+    code = struct.pack("<III", len(style), len(window), len(script)) + style + window + script + module
     packed_code, packed_face = packed(code), packed(face)
     loader = lean_js(open(args.loader, encoding="utf-8").read())
     loader = loader.replace("unpack(CODE)", 'unpack("' + packed_code + '")')
     loader = loader.replace("unpack(FACE)", 'unpack("' + packed_face + '")')
     html = lean_html(open(args.template, encoding="utf-8").read())
-    style = lean_css(open(args.style, encoding="utf-8").read())
-    for marker, text in (("/*STYLE*/", style), ("/*STRIKES*/", strikes), ("/*SCRIPT*/", loader)):
+    for marker, text in (("/*STRIKES*/", strikes), ("/*SCRIPT*/", loader)):
         if marker not in html:
             sys.exit(f"make-page: the template has no {marker}")
         html = html.replace(marker, text, 1)
@@ -75,10 +78,10 @@ def main():
         f"face's share: {face_share:,} bytes (face {len(packed_face):,} packed, strikes {len(strikes.encode()):,})",
         f"whole file: {len(page):,} bytes",
         "where the page part goes:",
-        f"  module and script, packed together: {len(packed_code):,} bytes of base64"
-        f" (module {len(module):,}, script {len(script):,} bytes before packing)",
-        f"  HTML {page_part - len(packed_code) - len(style) - loader_only:,}, style {len(style):,},"
-        f" loader {loader_only:,} bytes",
+        f"  style, window, script and module, packed together: {len(packed_code):,} bytes of base64"
+        f" (style {len(style):,}, window {len(window):,}, script {len(script):,}, module {len(module):,}"
+        f" bytes before packing, {len(code):,} in all)",
+        f"  the page around them: {page_part - len(packed_code) - loader_only:,} bytes, the loader {loader_only:,}",
         f"the face: {len(face):,} bytes, {len(packed_face):,} packed",
     ]
     print("\n".join(lines))
