@@ -2,7 +2,8 @@
 // that the benchmark sees when each tick starts and whether the tick armed the next one itself.
 // window.tickTimes holds {tick: ms} for a tick's start and {arm: ms, fromTick} for an arming; a
 // fast drop presses Down again whenever a tick arms more than the fast interval, as a held key
-// repeats, and a game that ended is started again (F5). window.bareTimer(interval) runs a bare loop.
+// repeats, and a game that ended (暂停 disabled) is started again (F5). window.bareTimer(interval)
+// runs a bare loop.
 (() => {
   const realSetTimeout = window.setTimeout.bind(window);
   const FAST = 10;
@@ -17,24 +18,31 @@
   window.pressDown = () => press(40, 'ArrowDown');
   window.newGame = () => press(116, 'F5');
 
+  // A callback that neither arms the timer again nor ends the game is one the page had disarmed
+  // (it may leave those pending): no tick.
+  const ended = () => document.getElementById('GamePause').disabled;
   window.setTimeout = (callback, delay = 0, ...args) => {
     if (inTick)
       armedInTick = true;
     log.push({ arm: delay, fromTick: inTick });
     return realSetTimeout(() => {
-      log.push({ tick: performance.now() });
+      const tick = { tick: performance.now() };
+      const before = log.length;
+      const wasEnded = ended();
       inTick = true;
       armedInTick = false;
-      let slow = false;
       try {
         callback(...args);
       } finally {
         inTick = false;
-        slow = armedInTick && log[log.length - 1].arm > FAST;
       }
-      if (!armedInTick)  // the game is over
+      const over = !wasEnded && ended();
+      if (!armedInTick && !over)
+        return;
+      log.splice(before, 0, tick);
+      if (over)
         realSetTimeout(() => { window.newGame(); if (window.fastDrop) window.pressDown(); }, 0);
-      else if (window.fastDrop && slow)
+      else if (window.fastDrop && log[log.length - 1].arm > FAST)
         realSetTimeout(window.pressDown, 0);
     }, delay);
   };
