@@ -96,7 +96,7 @@ void Block1::ScaleRecords(double ratio)
     if (!scale_.IsIdentity()) {
         memory = DeviceMemory(static_cast<std::size_t>(well.width) * well.height
                               + static_cast<std::size_t>(preview.width) * preview.height);
-        // Without the memory for it, the pictures stay at one pixel per unit and the page
+        // Without the memory for it, the pictures stay at one pixel per unit and the browser
         // enlarges them.
         if (!memory)
             scale_ = UnitScale();
@@ -111,7 +111,7 @@ void Block1::ScaleRecords(double ratio)
 void Block1::ShowWhole(AreaName area)
 {
     const ConstPixels shown = form_.Area(area).Surface();
-    PageSizeArea(static_cast<int>(area), shown.width, shown.height);
+    PageSizeArea(static_cast<int>(area), shown.width, shown.height, scale_.Ratio());
     PageShowArea(static_cast<int>(area), shown.bits, static_cast<int>(shown.stride), 0, 0, shown.width, shown.height);
 }
 

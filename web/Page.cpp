@@ -11,7 +11,7 @@ EM_JS(void, PageSetIcon, (const std::uint32_t* bits, int size), { setIcon(bits, 
 EM_JS(void, PageMakeArea, (int area, const char* name, const char* accessibleName, int left, int top, int width,
                            int height),
       { makeArea(area, name, accessibleName, left, top, width, height); });
-EM_JS(void, PageSizeArea, (int area, int width, int height), { sizeArea(area, width, height); });
+EM_JS(void, PageSizeArea, (int area, int width, int height, double ratio), { sizeArea(area, width, height, ratio); });
 EM_JS(void, PageShowArea, (int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height),
       { showArea(area, bits, stride, left, top, width, height); });
 EM_JS(void, PageDescribeArea, (int area, const char* text, int length), { describeArea(area, text, length); });

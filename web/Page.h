@@ -14,9 +14,10 @@ extern "C" {
 void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText);
 // The program's icon, size pixels square (0xffRRGGBB).
 void PageSetIcon(const std::uint32_t* bits, int size);
-// An area's box, border included, in 96 dpi units; then its picture's size in device pixels.
+// An area's box, border included, in 96 dpi units; then its picture's size in device pixels,
+// and the ratio it was drawn at.
 void PageMakeArea(int area, const char* name, const char* accessibleName, int left, int top, int width, int height);
-void PageSizeArea(int area, int width, int height);
+void PageSizeArea(int area, int width, int height, double ratio);
 // Copies the part (device pixels) of the picture, 0xffRRGGBB pixels stride apart, to the area.
 void PageShowArea(int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height);
 void PageDescribeArea(int area, const char* text, int length);

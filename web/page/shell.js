@@ -69,13 +69,14 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.context = canvas.getContext('2d', { willReadFrequently: true });
 }
 
-// Device pixels; the canvas's CSS size follows, so that each of them is one pixel of the screen.
-function sizeArea(area, width, height) {
+// Device pixels at the ratio they were drawn for; the canvas's CSS size follows, so that each
+// of them is one pixel of the screen.
+function sizeArea(area, width, height, drawnAt) {
   const canvas = areas[area];
   canvas.width = width;
   canvas.height = height;
-  canvas.style.width = width / ratio + 'px';
-  canvas.style.height = height / ratio + 'px';
+  canvas.style.width = width / drawnAt + 'px';
+  canvas.style.height = height / drawnAt + 'px';
 }
 
 // The module's pixels are 0xffRRGGBB words; a canvas takes bytes R, G, B, A.
