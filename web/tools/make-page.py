@@ -28,8 +28,11 @@ def lean_css(css):
 
 
 def lean_js(js):
-    # The loader only: comments and indentation; emscripten already made the rest lean.
+    # The loader only: comments on lines of their own, and indentation; emscripten already made
+    # the rest lean. A comment after code would swallow the lines joined to it.
     js = re.sub(r"^\s*//.*\n", "", js, flags=re.M)
+    if re.search(r"(^|[;,{}()\s])//", js, flags=re.M):
+        sys.exit("make-page: the loader has a comment after code")
     return re.sub(r"\n\s*", "", js).strip()
 
 
