@@ -1,11 +1,23 @@
-// The page's parts come packed (raw deflate, base64), so the one file stays small: the face
+// The page's parts come packed (raw deflate, in base 85), so the one file stays small: the face
 // apart, and in one piece the style, the window's markup, the script and the module.
 // Unpacking is the browser's own; nothing is fetched. (Comments here stand on lines of their
 // own: make-page.py joins the lines.)
+// Four bytes in five characters of 85 (a group short of five is the last, with fewer bytes):
+// the printable ASCII but for the quote, the backslash and "<", from "!" on.
+const bytesOf = (text) => {
+  const bytes = new Uint8Array(Math.ceil(text.length / 5) * 4);
+  for (let i = 0; i < text.length; i += 5) {
+    let value = 0;
+    for (let j = i; j < i + 5; ++j) {
+      const c = j < text.length ? text.charCodeAt(j) : 120;
+      value = value * 85 + c - 33 - (c > 34) - (c > 60) - (c > 92);
+    }
+    for (let k = 3; k >= 0; --k, value = Math.floor(value / 256)) bytes[(i / 5) * 4 + k] = value % 256;
+  }
+  return bytes.subarray(0, Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
+};
 const unpack = async (packed) =>
-  new Response(
-    new Blob([Uint8Array.from(atob(packed), (c) => c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream('deflate-raw'))
-  ).arrayBuffer();
+  new Response(new Blob([bytesOf(packed)]).stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();
 // Without the face the texts take the browser's, and the game still plays.
 const songFace = unpack(FACE).then((bytes) => {
   const face = new FontFace('Morvek Song', bytes);

@@ -263,7 +263,9 @@ document.addEventListener(
     // Only the two areas take the focus: Tab goes from one to the other.
     if (code === kTab) {
       event.preventDefault();
-      areas[document.activeElement === areas[0] ? 1 : 0].focus();
+      const next = document.activeElement === areas[0] ? 1 : 0;
+      closeMenu();
+      areas[next].focus();
       return;
     }
     if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click

@@ -5,7 +5,6 @@ a browser fetches no side files) as well as served. Prints the sizes the page is
 where its bytes go."""
 
 import argparse
-import base64
 import re
 import struct
 import sys
@@ -15,10 +14,29 @@ PAGE_LIMIT = 32768  # the page part: HTML, script and module, without the face a
 PAGE_AIM = 14336
 
 
+# Base 85 in a JavaScript string in a script element: printable ASCII without the quote, the
+# backslash and "<" (so never "</script"), from "!" on, as the loader's bytesOf reads it.
+DIGITS = "".join(chr(c) for c in range(33, 127) if chr(c) not in '"\\<')[:85]
+
+
+def base85(data):
+    text = []
+    for at in range(0, len(data), 4):
+        group = data[at:at + 4]
+        value = int.from_bytes(group + bytes(4 - len(group)), "big")
+        digits = []
+        for _ in range(5):
+            value, digit = divmod(value, 85)
+            digits.append(DIGITS[digit])
+        # A last group of n bytes keeps n + 1 digits; the loader fills in the largest digit.
+        text.append("".join(reversed(digits))[:len(group) + 1])
+    return "".join(text)
+
+
 def packed(data):
     # Raw deflate, as DecompressionStream("deflate-raw") takes it.
     squeezer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
-    return base64.b64encode(squeezer.compress(data) + squeezer.flush()).decode("ascii")
+    return base85(squeezer.compress(data) + squeezer.flush())
 
 
 def lean_css(css):
@@ -81,7 +99,7 @@ def main():
         f"face's share: {face_share:,} bytes (face {len(packed_face):,} packed, strikes {len(strikes.encode()):,})",
         f"whole file: {len(page):,} bytes",
         "where the page part goes:",
-        f"  style, window, script and module, packed together: {len(packed_code):,} bytes of base64"
+        f"  style, window, script and module, packed together: {len(packed_code):,} bytes in base 85"
         f" (style {len(style):,}, window {len(window):,}, script {len(script):,}, module {len(module):,}"
         f" bytes before packing, {len(code):,} in all)",
         f"  the page around them: {page_part - len(packed_code) - loader_only:,} bytes, the loader {loader_only:,}",
