@@ -32,23 +32,21 @@ const place = (element, left, top, width, height) => {
   $('client').append(element);
 };
 
-// "游戏(&G)": the letter after & underlined, and Alt with it the key that opens it.
+// "游戏(&G)": the letter after & underlined. Returns the key that chooses it with Alt, if any.
 const setMnemonic = (element, caption) => {
   const parts = caption.split('&');
-  const before = parts[0];
   const after = parts[1];
-  element.replaceChildren(before);
-  if (after !== undefined) {
-    const letter = document.createElement('u');
-    letter.textContent = after[0];
-    element.append(letter, after.slice(1));
-    element.setAttribute('aria-keyshortcuts', 'Alt+' + after[0]);
-  }
+  element.replaceChildren(parts[0]);
+  if (after === undefined) return '';
+  const letter = document.createElement('u');
+  letter.textContent = after[0];
+  element.append(letter, after.slice(1));
+  return 'Alt+' + after[0];
 };
 
 function makeWindow(caption, gameMenuCaption, endedText) {
   document.title = text8(caption);
-  setMnemonic($('GameMenu'), text8(gameMenuCaption));
+  $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption)));
   $('endedText').textContent = text8(endedText);
 }
 
@@ -176,11 +174,11 @@ function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
   button.tabIndex = -1;
   button.setAttribute('role', 'menuitem');
   const title = document.createElement('span');
-  setMnemonic(title, text8(caption));
+  const mnemonic = setMnemonic(title, text8(caption));
   const key = text8(keyText);
   const shortcut = document.createElement('kbd');
   shortcut.textContent = key;
-  if (key) button.setAttribute('aria-keyshortcuts', key);
+  if (key || mnemonic) button.setAttribute('aria-keyshortcuts', key || mnemonic);
   button.append(title, shortcut);
   button.addEventListener('click', () => {
     closeMenu();
