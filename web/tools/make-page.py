@@ -5,10 +5,13 @@ a browser fetches no side files) as well as served. Prints the sizes the page is
 where its bytes go."""
 
 import argparse
+import io
 import re
 import struct
 import sys
 import zlib
+
+from fontTools.ttLib import TTFont
 
 PAGE_LIMIT = 32768  # the page part: HTML, script and module, without the face and its strikes
 PAGE_AIM = 14336
@@ -37,6 +40,18 @@ def packed(data):
     # Raw deflate, as DecompressionStream("deflate-raw") takes it.
     squeezer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
     return base85(squeezer.compress(data) + squeezer.flush())
+
+
+def outlines_only(face):
+    # The page draws the strikes itself (strikes.js) and the browser only the outlines: the
+    # face's own bitmap tables would be carried twice.
+    font = TTFont(io.BytesIO(face))
+    for table in ("EBDT", "EBLC", "EBSC"):
+        if table in font:
+            del font[table]
+    out = io.BytesIO()
+    font.save(out)
+    return out.getvalue()
 
 
 def lean_css(css):
@@ -73,7 +88,8 @@ def main():
     args = parser.parse_args()
 
     read = lambda path: open(path, "rb").read()
-    script, module, face = read(args.script), read(args.module), read(args.face)
+    script, module, whole_face = read(args.script), read(args.module), read(args.face)
+    face = outlines_only(whole_face)
     strikes = read(args.strikes).decode() if args.strikes else ""
     style = lean_css(open(args.style, encoding="utf-8").read()).encode()
     window = lean_html(open(args.window, encoding="utf-8").read()).encode()
@@ -103,7 +119,7 @@ def main():
         f" (style {len(style):,}, window {len(window):,}, script {len(script):,}, module {len(module):,}"
         f" bytes before packing, {len(code):,} in all)",
         f"  the page around them: {page_part - len(packed_code) - loader_only:,} bytes, the loader {loader_only:,}",
-        f"the face: {len(face):,} bytes, {len(packed_face):,} packed",
+        f"the face: {len(whole_face):,} bytes, {len(face):,} without its bitmap strikes, {len(packed_face):,} packed",
     ]
     print("\n".join(lines))
     if args.summary:
