@@ -1,5 +1,7 @@
 #pragma once
 // The program's one window in a browser page, the platform under the form: it implements
+//  - the window: the page's title as its caption, the program's icon as the tab's, centred in
+//    the view by the page's style;
 //  - the drawing areas: the records' and device pictures' memory here, copied by the page onto
 //    two canvases, at the page's device pixel ratio (DeviceMemory);
 //  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its

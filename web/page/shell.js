@@ -18,6 +18,7 @@ const $ = (id) => document.getElementById(id);
 const gameMenu = $('Game');
 const about = $('aboutBox');
 const decoder = new TextDecoder();
+// Focus moves without scrolling the page: the window stays where the player put the view.
 
 // A NUL-terminated text, or length bytes of one, out of the module's memory. The memory grows
 // when the ratio needs more room, so every read takes a fresh view.
@@ -59,7 +60,7 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.setAttribute('role', 'application');
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
-  canvas.addEventListener('pointerdown', () => canvas.focus());
+  canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
   // Border included: the canvas holds the surface, its padding the sunken edge.
   place(canvas, left, top, width - 4, height - 4);
   areas[area] = canvas;
@@ -213,7 +214,7 @@ function closeMenu() {
   if (!menuOpen()) return;
   gameMenu.hidden = true;
   $('GameMenu').setAttribute('aria-expanded', false);
-  areas[lastArea].focus();
+  areas[lastArea].focus({ preventScroll: true });
 }
 
 // To the first item that can be chosen (step 0), or the next one up or down.
@@ -221,8 +222,8 @@ function moveInMenu(step) {
   const items = [...gameMenu.children].filter((item) => !item.disabled);
   const at = items.indexOf(document.activeElement);
   const next = step === 0 || at < 0 ? 0 : (at + step + items.length) % items.length;
-  if (items[next]) items[next].focus();
-  else gameMenu.focus();
+  if (items[next]) items[next].focus({ preventScroll: true });
+  else gameMenu.focus({ preventScroll: true });
 }
 
 $('GameMenu').addEventListener('click', () => (menuOpen() ? closeMenu() : openMenu()));
@@ -263,7 +264,7 @@ document.addEventListener(
       event.preventDefault();
       const next = document.activeElement === areas[0] ? 1 : 0;
       closeMenu();
-      areas[next].focus();
+      areas[next].focus({ preventScroll: true });
       return;
     }
     if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click
@@ -322,13 +323,13 @@ function showAbout(title, text, ok) {
 
 about.addEventListener('close', () => {
   _AboutClosed();
-  areas[lastArea].focus();
+  areas[lastArea].focus({ preventScroll: true });
 });
 
 function showEnded(ended) {
   $('ended').hidden = !ended;
-  if (ended) $('again').focus();
-  else areas[kWellArea].focus();
+  if (ended) $('again').focus({ preventScroll: true });
+  else areas[kWellArea].focus({ preventScroll: true });
 }
 
 $('again').addEventListener('click', () => _Choose(0));
@@ -364,7 +365,7 @@ async function ready() {
   await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
-  areas[kWellArea].focus();
+  areas[kWellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
 }
