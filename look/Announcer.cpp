@@ -68,10 +68,10 @@ void Announcer::PauseToggled(bool paused)
     pause_ = paused ? Pause::Paused : Pause::Continued;
 }
 
-TextBuffer Announcer::Message() const
+void Announcer::Compose(TextBuffer& message) const
 {
-    TextBuffer message;
-    const std::string_view next = SpokenState::PieceName(game_.NextKind);
+    message.Clear();
+    const char* const next = SpokenState::PieceName(game_.NextKind);
     if (started_) {
         message.Append(kGameStarted).Append(kComma).Append(kCurrent).Append(SpokenState::PieceName(game_.ItemKind));
         message.Append(kComma).Append(kNext).Append(next);
@@ -91,7 +91,6 @@ TextBuffer Announcer::Message() const
         Sentence(message).Append(kPaused);
     else if (pause_ == Pause::Continued)
         Sentence(message).Append(kContinued);
-    return message;
 }
 
 void Announcer::Describe(AreaName area, TextBuffer& shown, std::string_view text)
@@ -107,8 +106,8 @@ void Announcer::Flush()
 {
     Describe(AreaName::GameArea, wellDescription_, SpokenState::WellDescription(game_).View());
     Describe(AreaName::NextArea, previewDescription_,
-             game_.Started() ? SpokenState::PieceName(game_.NextKind) : std::string_view());
-    last_ = Message();
+             game_.Started() ? SpokenState::PieceName(game_.NextKind) : "");
+    Compose(last_);
     if (!last_.Empty())
         voice_.Say(last_.View());
     Forget();

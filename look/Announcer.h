@@ -32,7 +32,8 @@ public:
     std::string_view LastMessage() const { return last_.View(); }
 
 private:
-    TextBuffer Message() const;
+    // What was gathered, in one message.
+    void Compose(TextBuffer& message) const;
     void Describe(AreaName area, TextBuffer& shown, std::string_view text);
     void Forget();  // drops what was gathered
 

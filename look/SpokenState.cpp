@@ -10,9 +10,9 @@ namespace SpokenState {
 
 using namespace SpokenTexts;
 
-std::string_view PieceName(int kind)
+const char* PieceName(int kind)
 {
-    return kind >= 0 && kind < ModBlock::kKinds ? kPieceNames[static_cast<std::size_t>(kind)] : std::string_view();
+    return kind >= 0 && kind < ModBlock::kKinds ? kPieceNames[static_cast<std::size_t>(kind)] : "";
 }
 
 int StackHeight(const Game& game)

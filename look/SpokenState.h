@@ -11,7 +11,7 @@ class Game;
 namespace SpokenState {
 
 // Empty for a kind that is none of the seven.
-std::string_view PieceName(int kind);
+const char* PieceName(int kind);
 
 // Rows from the floor up to the highest settled block; 0 for an empty well.
 int StackHeight(const Game& game);

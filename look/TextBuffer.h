@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/LabelText.h"
+
 class TextBuffer {
 public:
     static constexpr std::size_t kCapacity = 255;  // bytes, without the terminator
@@ -25,24 +27,10 @@ public:
         text_[size_] = '\0';
         return *this;
     }
-    // In decimal, a minus sign before a negative number.
-    TextBuffer& AppendNumber(std::int64_t number)
-    {
-        char digits[20];
-        std::size_t count = 0;
-        // Negative digits: the most negative number has no positive twin.
-        std::int64_t rest = number < 0 ? number : -number;
-        do {
-            digits[count++] = static_cast<char>('0' - rest % 10);
-            rest /= 10;
-        } while (rest != 0);
-        if (number < 0)
-            Append("-");
-        char forward[20];
-        for (std::size_t i = 0; i < count; ++i)
-            forward[i] = digits[count - 1 - i];
-        return Append(std::string_view(forward, count));
-    }
+    // A NUL-terminated text.
+    TextBuffer& Append(const char* text);
+    // In decimal, a minus sign before a negative number, as the labels write it.
+    TextBuffer& AppendNumber(std::int64_t number) { return Append(LabelText({}, number).View()); }
 
     void Clear()
     {

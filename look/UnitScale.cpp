@@ -1,26 +1,14 @@
 #include "look/UnitScale.h"
 
-#include <algorithm>
 #include <cassert>
+
+#include "look/Boxes.h"
 
 void UnitScale::Enlarge(const ConstPixels& units, const Pixels& device) const
 {
     assert(device.width == ToDevice(units.width) && device.height == ToDevice(units.height));
-    for (int y = 0; y < units.height; ++y) {
-        const int top = ToDevice(y);
-        const int bottom = ToDevice(y + 1);
-        if (top == bottom)
-            continue;
-        const std::uint32_t* source = units.Row(y);
-        std::uint32_t* row = device.Row(top);
-        int left = ToDevice(0);
-        for (int x = 0; x < units.width; ++x) {
-            const int right = ToDevice(x + 1);
-            std::fill(row + left, row + right, source[x]);
-            left = right;
-        }
-        // The other rows of this unit row are the same pixels.
-        for (int copy = top + 1; copy < bottom; ++copy)
-            std::copy(row, row + device.width, device.Row(copy));
-    }
+    // Each unit pixel as the box of device pixels it covers, as drawing it would.
+    for (int y = 0; y < units.height; ++y)
+        for (int x = 0; x < units.width; ++x)
+            Boxes::Fill(device, ToDevice(Rect{x, y, 1, 1}), units.Row(y)[x]);
 }

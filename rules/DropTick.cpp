@@ -30,20 +30,25 @@ void Game::Timer1_Timer()
     } else {
         SetFlag();
         ClearLine();
-        ItemX = 0;
-        ItemY = 0;
-        ItemKind = NextKind;
-        ItemTurn = NextTurn;
-        NextKind = Draw(ModBlock::kKinds);
-        NextTurn = static_cast<std::int16_t>(Draw(ModBlock::kTurns));
-        GetItemData();
-        GetNextItemData();
-        screen_.ShowItem();
-        screen_.ShowNextItem();
+        BringInNextItem();
         ended = TestBottom() == 1;
     }
     if (ended)
         screen_.SetPauseEnabled(false);
     else
         screen_.SetTimerEnabled(true);
+}
+
+void Game::BringInNextItem()
+{
+    ItemX = 0;
+    ItemY = 0;
+    ItemKind = NextKind;
+    ItemTurn = NextTurn;
+    NextKind = Draw(ModBlock::kKinds);
+    NextTurn = static_cast<std::int16_t>(Draw(ModBlock::kTurns));
+    GetItemData();
+    GetNextItemData();
+    screen_.ShowItem();
+    screen_.ShowNextItem();
 }

@@ -61,6 +61,8 @@ public:
 private:
     int Draw(int n);  // Int(R * n) from a fresh random number
     void MoveSideways(int step);
+    // The next piece enters at the top, a new next piece is drawn, and both are shown.
+    void BringInNextItem();
 
     Screen& screen_;
     Random& random_;

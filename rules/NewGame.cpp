@@ -62,21 +62,16 @@ void Game::start_Click()
     ModBlock::StartLine = 0;
     ModBlock::Speed = 0;
     screen_.DrawFrame();
-    screen_.SetLabel(Label::Labscore, LabelText(kScorePrefix, 0).View());
-    screen_.SetLabel(Label::Labline, LabelText(kLinePrefix, 0).View());
+    ShowHsFs();
     screen_.SetLabel(Label::LabSpeed, LabelText(kSpeedPrefix, ModBlock::Speed).View());
     screen_.SetLabel(Label::LabStartLine, LabelText(kStartLinePrefix, ModBlock::StartLine).View());
     random_.SeedFromClock();
     SetStartLine();
     screen_.DrawBack();
-    ItemKind = Draw(ModBlock::kKinds);
-    ItemTurn = Draw(ModBlock::kTurns);
+    // The first piece is drawn as a next piece and comes in at once.
     NextKind = Draw(ModBlock::kKinds);
     NextTurn = static_cast<std::int16_t>(Draw(ModBlock::kTurns));
-    GetItemData();
-    GetNextItemData();
-    screen_.ShowItem();
-    screen_.ShowNextItem();
+    BringInNextItem();
     screen_.SetTimerInterval(DropInterval());
     screen_.SetTimerEnabled(true);
     screen_.SetPauseCaption(kPauseCaption);

@@ -73,7 +73,8 @@ void AreaWindow::Rescale(const UnitScale& scale)
 
 void AreaWindow::Show(const Rect& units)
 {
-    const Rect device = Intersect(record_.Scale().ToDevice(units), record_.Surface().Bounds());
+    // Within the record, so within the device picture too.
+    const Rect device = record_.Scale().ToDevice(units);
     const RECT dirty{device.left, device.top, device.Right(), device.Bottom()};
     InvalidateRect(window_, &dirty, FALSE);
 }

@@ -39,9 +39,8 @@ void Block1::Register(HINSTANCE instance)
     type.cbSize = sizeof type;
     type.lpfnWndProc = Procedure;
     type.hInstance = instance;
-    type.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(Ids::kIcon), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-    type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(Ids::kIcon), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    // The small icon too: the system takes the image of its size from the same resource.
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(Ids::kIcon));
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = CreateSolidBrush(ColourOf(Colours::kWindowBack));
     type.lpszClassName = kClass;

@@ -28,11 +28,13 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t));
 class DcMeasure final : public TextMeasure {
 public:
     explicit DcMeasure(HDC dc) : dc_(dc) {}
-    int Width(std::u16string_view run) override
+    int Width(std::u16string_view run) override { return Extent(run).cx; }
+    // Its width, and the height of GDI's cell.
+    SIZE Extent(std::u16string_view run)
     {
         SIZE size{};
         GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(run.data()), static_cast<int>(run.size()), &size);
-        return size.cx;
+        return size;
     }
 
 private:
@@ -55,27 +57,18 @@ StaticLabels::StaticLabels(HWND parent)
     SetWindowPos(labels_[0], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-HFONT StaticLabels::FontFor(double points) const
-{
-    for (int i = 0; i < kSizes; ++i)
-        if (points_[i] == points)
-            return fonts_[i];
-    return fonts_[0];
-}
-
 void StaticLabels::Rescale(const UnitScale& scale, int dpi)
 {
-    for (int i = 0; i < kSizes; ++i) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const LabelLook& look = kLabels[i];
         if (fonts_[i])
             DeleteObject(fonts_[i]);
         // The em in pixels for the dpi (a negative height), not the cell: UMing's cell at 12
         // pixels is 13. NONANTIALIASED_QUALITY draws from the face's bitmaps at that size.
-        fonts_[i] = CreateFontW(-LinePitch(points_[i], dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kSongFace);
-    }
-    for (std::size_t i = 0; i < kLabels.size(); ++i) {
-        const LabelLook& look = kLabels[i];
-        const HFONT font = FontFor(look.points);
+        const int pitch = LinePitch(look.points, dpi);
+        const HFONT font = CreateFontW(-pitch, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kSongFace);
+        fonts_[i] = font;
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         Rect box = scale.ToDevice(look.box);
         if (look.wordWrap || look.sizedToText) {
@@ -83,21 +76,19 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             const HDC dc = GetDC(labels_[i]);
             const HGDIOBJ before = SelectObject(dc, font);
             const Wide text(look.text);
+            const std::u16string_view units(reinterpret_cast<const char16_t*>(text.Text()));
+            DcMeasure measure(dc);
             // The text on one line: its width, and the height of GDI's cell.
-            RECT extent{0, 0, box.width, box.height};
-            DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+            const SIZE extent = measure.Extent(units);
             if (look.wordWrap) {
-                DcMeasure measure(dc);
-                const std::u16string_view units(reinterpret_cast<const char16_t*>(text.Text()));
-                const int pitch = LinePitch(look.points, dpi);
                 lineCount_ = WrapLines(units, box.width, pitch, measure, lines_, kMaxLines);
                 // Each line's em box is a pitch high and the glyphs hang from its baseline by the
                 // font's descent; GDI's cell adds its internal leading above the em.
-                lineShift_ = pitch - extent.bottom;
+                lineShift_ = pitch - extent.cy;
             } else {
                 // As wide and high as the text, within its box.
-                box.width = extent.right < box.width ? extent.right : box.width;
-                box.height = extent.bottom;
+                box.width = extent.cx < box.width ? extent.cx : box.width;
+                box.height = extent.cy;
             }
             SelectObject(dc, before);
             ReleaseDC(labels_[i], dc);
@@ -114,7 +105,11 @@ void StaticLabels::SetText(std::size_t index, std::string_view text)
 
 LRESULT StaticLabels::Colour(HWND label, HDC dc) const
 {
-    const auto index = static_cast<std::size_t>(GetDlgCtrlID(label) - Ids::kFirstLabel);
+    return Colour(static_cast<std::size_t>(GetDlgCtrlID(label) - Ids::kFirstLabel), dc);
+}
+
+LRESULT StaticLabels::Colour(std::size_t index, HDC dc) const
+{
     const LabelLook& look = kLabels[index < kLabels.size() ? index : 0];
     SetTextColor(dc, look.ownColour ? ColourOf(look.colour) : GetSysColor(COLOR_WINDOWTEXT));
     // Transparent on a plain background: the background itself, so a shorter text leaves nothing.
@@ -126,9 +121,10 @@ LRESULT StaticLabels::Colour(HWND label, HDC dc) const
 void StaticLabels::Draw(const DRAWITEMSTRUCT& item) const
 {
     const HDC dc = item.hDC;
-    Colour(item.hwndItem, dc);
+    const std::size_t index = item.CtlID - Ids::kFirstLabel;
+    Colour(index, dc);
     FillRect(dc, &item.rcItem, back_);
-    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    const HGDIOBJ before = SelectObject(dc, fonts_[index]);
     // The text as the label holds it: what the layout was made for.
     wchar_t text[256];
     const int length = GetWindowTextW(item.hwndItem, text, 256);

@@ -30,15 +30,13 @@ public:
     void Draw(const DRAWITEMSTRUCT& item) const;
 
 private:
-    static constexpr int kSizes = 3;  // the three point sizes of the labels
-    static constexpr std::size_t kMaxLines = 8;
+    LRESULT Colour(std::size_t index, HDC dc) const;
 
-    HFONT FontFor(double points) const;
+    static constexpr std::size_t kMaxLines = 8;
 
     HBRUSH back_;
     HWND labels_[kLabels.size()]{};
-    double points_[kSizes] = {FontSizes::kWindowPoints, FontSizes::kInstructionsPoints, FontSizes::kCreditsPoints};
-    HFONT fonts_[kSizes]{};
+    HFONT fonts_[kLabels.size()]{};  // each label's own, at its size
     // The one word-wrapped label's lines (the layout allows one).
     WrappedLine lines_[kMaxLines];
     std::size_t lineCount_ = 0;

@@ -6,6 +6,8 @@
 class Wide {
 public:
     explicit Wide(std::string_view utf8);
+    // NUL-terminated, as most of the program's texts are.
+    explicit Wide(const char* utf8);
     const wchar_t* Text() const { return text_; }
     operator const wchar_t*() const { return text_; }
 

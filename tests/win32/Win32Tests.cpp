@@ -191,31 +191,48 @@ void CheckLayout(const Block1& window, int dpi, bool centred = true)
     CHECK(outer.top == (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
 }
 
-// The icon resource, at both sizes, as Windows reads it: the look layer's block, opaque.
-void CheckIcon(HINSTANCE instance)
+// An icon of size pixels square: the look layer's block, opaque.
+void CheckIconPicture(HICON icon, int size)
+{
+    CHECK(icon != nullptr);
+    if (!icon)
+        return;
+    ICONINFO info{};
+    GetIconInfo(icon, &info);
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    CHECK(bitmap.bmWidth == size && bitmap.bmHeight == size);
+    constexpr int kLargest = 64;
+    CHECK(size <= kLargest);
+    if (size > kLargest)
+        return;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    static std::uint32_t pixels[kLargest * kLargest];
+    const HDC screen = GetDC(nullptr);
+    CHECK(GetDIBits(screen, info.hbmColor, 0, size, pixels, &format, DIB_RGB_COLORS) == size);
+    ReleaseDC(nullptr, screen);
+    CHECK((pixels[0] & 0xffffff) == 0x000000);  // the black edge
+    const std::uint32_t face = pixels[(size / 2) * size + size / 2] & 0xffffff;
+    if (face != 0x0000ff)
+        std::printf("  the face at %d pixels is %06x\n", size, face);
+    CHECK(face == 0x0000ff);  // the blue face
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
+// The icon resource, at both sizes, as Windows reads it, and the window's icons made from it
+// at the system's sizes: the caption's and the task switcher's.
+void CheckIcon(HINSTANCE instance, const Block1& window)
 {
     for (const int size : {16, 32}) {
         const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(Ids::kIcon), IMAGE_ICON, size, size, 0));
-        CHECK(icon != nullptr);
-        if (!icon)
-            continue;
-        ICONINFO info{};
-        GetIconInfo(icon, &info);
-        BITMAPINFO format{};
-        format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::uint32_t pixels[32 * 32] = {};
-        const HDC screen = GetDC(nullptr);
-        CHECK(GetDIBits(screen, info.hbmColor, 0, size, pixels, &format, DIB_RGB_COLORS) == size);
-        ReleaseDC(nullptr, screen);
-        CHECK((pixels[0] & 0xffffff) == 0x000000);                          // the black edge
-        const std::uint32_t face = pixels[(size / 2) * size + size / 2] & 0xffffff;
-        if (face != 0x0000ff)
-            std::printf("  the face at %d pixels is %06x\n", size, face);
-        CHECK(face == 0x0000ff);  // the blue face
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+        CheckIconPicture(icon, size);
         DestroyIcon(icon);
     }
+    CheckIconPicture(reinterpret_cast<HICON>(GetClassLongPtrW(window.Window(), GCLP_HICON)), GetSystemMetrics(SM_CXICON));
+    CheckIconPicture(reinterpret_cast<HICON>(GetClassLongPtrW(window.Window(), GCLP_HICONSM)),
+                     GetSystemMetrics(SM_CXSMICON));
 }
 
 void CheckMenuBeforeStart(const Block1& window)
@@ -534,7 +551,7 @@ int main(int argc, char** argv)
     Pump();
 
     CheckLayout(window, dpi);
-    CheckIcon(instance);
+    CheckIcon(instance, window);
     CheckMenuBeforeStart(window);
     CheckLabelTexts(window);
     if (dpi == 96)
