@@ -26,7 +26,7 @@ const songFace = unpack(FACE).then((bytes) => {
 }).catch(() => {});
 // The lengths of the style, the markup and the script (4 bytes each, little-endian), the three
 // texts, the module. The script (emscripten's glue, then shell.js) runs as the page's own, in
-// its global scope.
+// its global scope, as an inline script would.
 unpack(CODE).then((bytes) => {
   let at = 12;
   const part = (index) => {
@@ -38,5 +38,5 @@ unpack(CODE).then((bytes) => {
   document.body.insertAdjacentHTML('afterbegin', part(1));
   const script = part(2);
   window.Module = { wasm: new Uint8Array(bytes, at) };
-  (0, eval)(script);
+  document.head.append(Object.assign(document.createElement('script'), { textContent: script }));
 }, () => document.body.append('这个浏览器无法打开 Morvek：它没有 DecompressionStream。'));

@@ -288,15 +288,15 @@ document.addEventListener(
 // so the beat does not drift; a tick late by more than an interval starts the beat anew.
 
 let due = 0;
-let beat = 0;  // which arming a pending timeout belongs to
+let pending = 0;  // the armed timeout, if any
 let ticking = false;
 
 function armTimer(milliseconds) {
   const now = performance.now();
-  due = ticking ? Math.max(due + milliseconds, now) : now + milliseconds;
-  const mine = ++beat;
-  setTimeout(() => {
-    if (mine !== beat) return;
+  due = ticking && due + milliseconds > now ? due + milliseconds : now + milliseconds;
+  clearTimeout(pending);
+  pending = setTimeout(() => {
+    pending = 0;
     ticking = true;
     _TimerFired();
     ticking = false;
@@ -304,7 +304,8 @@ function armTimer(milliseconds) {
 }
 
 function disarmTimer() {
-  ++beat;
+  clearTimeout(pending);
+  pending = 0;
 }
 
 // The About box and the end of the game.
