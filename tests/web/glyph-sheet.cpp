@@ -1,5 +1,5 @@
 // Every character of the strikes as Qt draws it at a device pixel ratio of 1, for
-// web/tools/strikes-check to hold the page's drawing and metrics against:
+// tests/web/strikes-check to hold the page's drawing and metrics against:
 //   glyph-sheet FACE CHARACTERS PX OUT.rgb
 // draws the characters of the file CHARACTERS in FACE at PX pixels, black on white, one a cell
 // of 2 PX square, the pen PX / 2 from the cell's left, the baseline PX + PX / 4 below its top,
