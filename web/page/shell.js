@@ -18,7 +18,6 @@ const $ = (id) => document.getElementById(id);
 const gameMenu = $('Game');
 const about = $('aboutBox');
 const decoder = new TextDecoder();
-// Focus moves without scrolling the page: the window stays where the player put the view.
 
 // A NUL-terminated text, or length bytes of one, out of the module's memory. The memory grows
 // when the ratio needs more room, so every read takes a fresh view.
@@ -110,16 +109,11 @@ function describeArea(area, text, length) {
 
 // Labels: a canvas each, named by its text.
 
-const hasStrikes = () => typeof SongStrikes === 'object';
-const measure = document.createElement('canvas').getContext('2d');
+// Laid out at 96 dpi with the strikes' metrics at any ratio, as the form's layout is.
 const smoothFont = (pixels) => pixels + 'px "Morvek Song"';
-const ascent = (pixels) => (hasStrikes() ? SongStrikes.ascent(pixels) : Math.round(pixels * 0.85));
 
 function textWidth(pixels, run, length) {
-  const text = text16(run, length);
-  if (hasStrikes()) return SongStrikes.width(pixels, text);
-  measure.font = smoothFont(pixels);
-  return Math.round(measure.measureText(text).width);
+  return SongStrikes.width(pixels, text16(run, length));
 }
 
 function makeLabel(index, name, left, top, width, height, pixels, rgb, sizedToText) {
@@ -145,7 +139,7 @@ function drawLabel(label) {
   const canvas = label.canvas;
   const pixels = label.pixels;
   const rgb = label.rgb;
-  const width = label.sizedToText ? Math.min(label.width, measureLabel(label)) : label.width;
+  const width = label.sizedToText ? Math.min(label.width, SongStrikes.width(pixels, label.text)) : label.width;
   canvas.width = Math.round(width * ratio);
   canvas.height = Math.round(label.height * ratio);
   canvas.style.width = canvas.width / ratio + 'px';
@@ -155,16 +149,10 @@ function drawLabel(label) {
   context.font = smoothFont(pixels * ratio);
   for (const line of label.lines) {
     const text = label.text.slice(line[0], line[1]);
-    const baseline = line[2] + ascent(pixels);
-    if (ratio === 1 && hasStrikes()) SongStrikes.draw(context, pixels, text, 0, baseline, rgb);
+    const baseline = line[2] + SongStrikes.ascent(pixels);
+    if (ratio === 1) SongStrikes.draw(context, pixels, text, 0, baseline, rgb);
     else context.fillText(text, 0, baseline * ratio);
   }
-}
-
-function measureLabel(label) {
-  if (hasStrikes()) return SongStrikes.width(label.pixels, label.text);
-  measure.font = smoothFont(label.pixels);
-  return Math.ceil(measure.measureText(label.text).width);
 }
 
 // The menu bar: the game menu's items and the About command, as the module's table has them.

@@ -82,7 +82,7 @@ def main():
     parser.add_argument("--script", required=True, help="emscripten's glue with the page's script")
     parser.add_argument("--module", required=True, help="the WebAssembly module")
     parser.add_argument("--face", required=True)
-    parser.add_argument("--strikes", help="the strikes' script; without it the labels are drawn from the outlines")
+    parser.add_argument("--strikes", required=True, help="the strikes' script (cut-strikes.py)")
     parser.add_argument("--output", required=True)
     parser.add_argument("--summary", help="also writes the sizes here")
     args = parser.parse_args()
@@ -90,7 +90,7 @@ def main():
     read = lambda path: open(path, "rb").read()
     script, module, whole_face = read(args.script), read(args.module), read(args.face)
     face = outlines_only(whole_face)
-    strikes = read(args.strikes).decode() if args.strikes else ""
+    strikes = read(args.strikes).decode()
     style = lean_css(open(args.style, encoding="utf-8").read()).encode()
     window = lean_html(open(args.window, encoding="utf-8").read()).encode()
     code = struct.pack("<III", len(style), len(window), len(script)) + style + window + script + module
