@@ -6,7 +6,6 @@
 
 const kClockStart = -1;  // Start's seed for games seeded from the clock
 const kWellArea = 0;  // AreaName::GameArea
-const kAboutCommand = 3;  // Command::abo
 const kTab = 9;
 
 const areas = [];
@@ -32,8 +31,12 @@ const place = (element, left, top, width, height) => {
   $('client').append(element);
 };
 
-// "游戏(&G)": the letter after & underlined. Returns the key that chooses it with Alt, if any.
-const setMnemonic = (element, caption) => {
+// What Alt with a letter does, by the key's code ("KeyG"): the menu bar's own mnemonics.
+const mnemonicActions = {};
+
+// "游戏(&G)": the letter after & underlined, and with action, Alt with it does that. Returns the
+// key that chooses it with Alt, if any.
+const setMnemonic = (element, caption, action) => {
   const parts = caption.split('&');
   const after = parts[1];
   element.replaceChildren(parts[0]);
@@ -41,12 +44,13 @@ const setMnemonic = (element, caption) => {
   const letter = document.createElement('u');
   letter.textContent = after[0];
   element.append(letter, after.slice(1));
+  if (action) mnemonicActions['Key' + after[0].toUpperCase()] = action;
   return 'Alt+' + after[0];
 };
 
 function makeWindow(caption, gameMenuCaption, endedText) {
   document.title = text8(caption);
-  $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption)));
+  $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption), openMenu));
   $('endedText').textContent = text8(endedText);
 }
 
@@ -163,7 +167,7 @@ function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
   button.tabIndex = -1;
   button.setAttribute('role', 'menuitem');
   const title = document.createElement('span');
-  const mnemonic = setMnemonic(title, text8(caption));
+  const mnemonic = setMnemonic(title, text8(caption), inGameMenu ? null : () => _Choose(command));
   const key = text8(keyText);
   const shortcut = document.createElement('kbd');
   shortcut.textContent = key;
@@ -235,10 +239,9 @@ document.addEventListener(
       if (code >= 112 && code <= 123) event.preventDefault();
       return;
     }
-    if (event.altKey && (event.code === 'KeyG' || event.code === 'KeyA')) {
+    if (event.altKey && event.code in mnemonicActions) {
       event.preventDefault();
-      if (event.code === 'KeyG') openMenu();
-      else _Choose(kAboutCommand);
+      mnemonicActions[event.code]();
       return;
     }
     if (menuOpen() && event.key in menuKeys) {
