@@ -23,6 +23,7 @@ import threading
 import time
 
 import bidi
+import png_rows
 
 WIDTH, HEIGHT = 900, 800  # the view: room for the window and its open menu and box
 
@@ -44,6 +45,12 @@ def end(process, timeout=10):
         os.killpg(process.pid, signal.SIGKILL)  # what it started and left behind
     except (ProcessLookupError, PermissionError):
         pass
+
+
+# Where Gecko and WebKit paint an element's box: a box at half a pixel (the window centred in a view
+# of odd height) is drawn from the next whole device pixel. In CSS pixels.
+PAINTED_BOX = ("const r = document.getElementById(arguments[0]).getBoundingClientRect(), d = devicePixelRatio;"
+               " return [r.left, r.top, r.width, r.height].map(v => Math.round(v * d) / d);")
 
 
 def free_port():
@@ -253,12 +260,7 @@ class Firefox:
     def screenshot(self, element_id=None):
         params = {"context": self.context}
         if element_id:
-            # Where Gecko paints it: a box at half a pixel (the window centred in a view of odd
-            # height) is drawn from the next whole one, and a clip there would take a row of the
-            # box above.
-            left, top, width, height = self.js(
-                "const r = document.getElementById(arguments[0]).getBoundingClientRect(), d = devicePixelRatio;"
-                " return [r.left, r.top, r.width, r.height].map(v => Math.round(v * d) / d);", element_id)
+            left, top, width, height = self.js(PAINTED_BOX, element_id)
             params["clip"] = {"type": "box", "x": left, "y": top, "width": width, "height": height}
         return base64.b64decode(self.session.command("browsingContext.captureScreenshot", params)["data"])
 
@@ -302,6 +304,9 @@ class WebKit(Selenium):
             options = webdriver.WebKitGTKOptions()
             options.add_argument("--automation")
             self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
+            # No limit on a script's time: WebKit would keep it with a setTimeout of the page's,
+            # which the check's clock holds, and which the check would take for the page's own.
+            self.driver.execute("setTimeouts", {"script": None})
             self.driver.set_window_size(WIDTH, HEIGHT)
             self.driver.get(self._hooked(url, hooks, work))
         except BaseException:
@@ -333,9 +338,14 @@ class WebKit(Selenium):
         return "file://" + os.path.abspath(copy) + ("#" + fragment if fragment else "")
 
     def screenshot(self, element_id=None):
-        if element_id:
-            return self.driver.find_element(self.By.ID, element_id).screenshot_as_png
-        return self.driver.get_screenshot_as_png()
+        shot = self.driver.get_screenshot_as_png()
+        if not element_id:
+            return shot
+        # Cut from the view's: WebKit's own of an element is taken from elsewhere, rows off.
+        ratio = self.js("return devicePixelRatio;")
+        left, top, width, height = (round(v * ratio) for v in self.js(PAINTED_BOX, element_id))
+        rows = png_rows.read(shot)[2]
+        return png_rows.write(width, [row[left * 3:(left + width) * 3] for row in rows[top:top + height]])
 
     def accessible_name(self, element_id):
         return self.driver.find_element(self.By.ID, element_id).accessible_name

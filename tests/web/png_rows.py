@@ -65,3 +65,12 @@ def read(data):
         else:
             rows.append(bytes(b for g in previous for b in (g, g, g)))
     return width, height, rows
+
+
+def write(width, rows):
+    """A PNG of rows of RGB bytes, for pictures cut out of a screenshot."""
+    chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body
+                                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", width, len(rows), 8, 2, 0, 0, 0)
+    packed = zlib.compress(b"".join(b"\0" + row for row in rows))
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", packed) + chunk(b"IEND", b"")
