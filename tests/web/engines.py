@@ -170,6 +170,7 @@ class Firefox:
         os.makedirs(profile)
         with open(os.path.join(profile, "user.js"), "w") as prefs:
             prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in FIREFOX_PREFS.items()))
+            prefs.write(f'user_pref("layout.css.devPixelsPerPx", "{ratio}");\n')
         self.log = open(os.path.join(work, "firefox.log"), "w")
         self.process = subprocess.Popen(
             ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", profile, "--remote-debugging-port=0"],
@@ -190,7 +191,7 @@ class Firefox:
                                                        "contexts": [self.context]})
             self.session.command("script.addPreloadScript", {"functionDeclaration": f"() => {{\n{hooks}\n}}"})
             self.session.command("browsingContext.setViewport", {
-                "context": self.context, "viewport": {"width": WIDTH, "height": HEIGHT}, "devicePixelRatio": ratio})
+                "context": self.context, "viewport": {"width": WIDTH, "height": HEIGHT}})
             self.session.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
         except BaseException:
             self.quit()
