@@ -269,8 +269,10 @@ class Firefox:
         return None  # BiDi has no call that reads it
 
     def console(self):
-        return [f"{e['level']}: {e['text']}" for e in self.session.take_events("log.entryAdded")
-                if e["level"] in ("warn", "error")]
+        logged = [f"{e['level']}: {e['text']}" for e in self.session.take_events("log.entryAdded")
+                  if e["level"] in ("warn", "error")]
+        # A promise rejected with no handler is not logged to BiDi: the page's own record has it.
+        return logged + [m for m in self.js("return consoleHeard.splice(0);") if m not in logged]
 
     def requests(self):
         return [e["request"]["url"] for e in self.session.take_events("network.beforeRequestSent")]
@@ -366,5 +368,6 @@ class WebKit(Selenium):
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
-# The hooks each engine needs besides the check's own: WebKit's console is read from the page.
-EXTRA_HOOKS = {"webkit": ["console-recorder.js"]}
+# The hooks each engine needs besides the check's own: what WebKit's console, and Firefox's, do
+# not tell a driver is read from the page.
+EXTRA_HOOKS = {"firefox": ["console-recorder.js"], "webkit": ["console-recorder.js"]}
