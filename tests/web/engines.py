@@ -11,7 +11,6 @@ it cannot be read; console() the errors and warnings logged since it opened; req
 addresses it asked for, or None where it cannot tell (the page's resource timing is read in
 every engine); quit()."""
 import base64
-import glob
 import os
 import re
 import select
@@ -212,7 +211,8 @@ class Firefox:
             found = re.search(rb"WebDriver BiDi listening on ws://([\d.]+):(\d+)", seen)
             if found:
                 self.log.write(seen.decode(errors="replace"))
-                threading.Thread(target=self._drain, daemon=True).start()
+                self.drain = threading.Thread(target=self._drain, daemon=True)
+                self.drain.start()
                 return found.group(1).decode(), int(found.group(2))
         self.log.write(seen.decode(errors="replace"))
         raise EngineError(f"Firefox did not open its BiDi server: {seen.decode(errors='replace')[-400:]!r}")
@@ -281,6 +281,8 @@ class Firefox:
         if self.session:
             self.session.close()
         end(self.process)
+        if getattr(self, "drain", None):
+            self.drain.join(timeout=10)  # to the end of what Firefox said
         self.log.close()
 
 
@@ -293,10 +295,12 @@ class WebKit(Selenium):
     def __init__(self, url, ratio, hooks, work):
         super().__init__()
         from selenium import webdriver
-        self.xvfb = self.driver_process = self.driver = None
+        self.xvfb = self.driver_process = self.driver = self.log = None
         try:
             self.display = self._xvfb(ratio)
             port = free_port()
+            # GTK's own scale is the device pixel ratio; no accessibility bus is there to look for,
+            # and no GPU.
             env = dict(os.environ, DISPLAY=self.display, GDK_SCALE=str(ratio), NO_AT_BRIDGE="1",
                        LIBGL_ALWAYS_SOFTWARE="1")
             env.pop("WAYLAND_DISPLAY", None)
@@ -365,6 +369,8 @@ class WebKit(Selenium):
         for process in (self.driver_process, self.xvfb):
             if process:
                 end(process)
+        if self.log:
+            self.log.close()
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
