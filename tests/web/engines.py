@@ -6,8 +6,9 @@ WebKitWebDriver on a private Xvfb. Each is started for one page and ended by its
 An engine's calls: js(body, *args) runs a function body (arguments, return) in the page;
 press(keys, modifier), key_down(key) and key_up(key) type WebDriver key values; click(id) clicks an
 element's middle with the mouse; screenshot(id) is a PNG of an element's box as shown, or of the
-whole view; accessible_name(id) is the name the engine gives assistive technology, or None where
-it cannot be read; console() the errors and warnings logged since it opened; requests() the
+whole view; accessible_name(id, expected) is the name the engine gives assistive technology
+(expected, where it can only find an element by a name: then whether it finds this one by it);
+console() the errors and warnings logged since it opened; requests() the
 addresses it asked for, or None where it cannot tell (the page's resource timing is read in
 every engine); quit()."""
 import base64
@@ -134,7 +135,7 @@ class Chromium(Selenium):
             params["clip"] = {"x": left, "y": top, "width": width, "height": height, "scale": 1}
         return base64.b64decode(self.driver.execute_cdp_cmd("Page.captureScreenshot", params)["data"])
 
-    def accessible_name(self, element_id):
+    def accessible_name(self, element_id, expected):
         root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
         node = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": f"#{element_id}"})
         tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
@@ -265,8 +266,13 @@ class Firefox:
             params["clip"] = {"type": "box", "x": left, "y": top, "width": width, "height": height}
         return base64.b64decode(self.session.command("browsingContext.captureScreenshot", params)["data"])
 
-    def accessible_name(self, element_id):
-        return None  # BiDi has no call that reads it
+    def accessible_name(self, element_id, expected):
+        """BiDi reads no name, but finds the elements that have one (its runs of white space as one):
+        expected if this element is among them, else what was found."""
+        found = self.session.command("browsingContext.locateNodes", {
+            "context": self.context, "locator": {"type": "accessibility", "value": {"name": expected}}})["nodes"]
+        ids = [node.get("value", {}).get("attributes", {}).get("id") for node in found]
+        return expected if element_id in ids else f"not {expected!r}: that name has {ids}"
 
     def console(self):
         logged = [f"{e['level']}: {e['text']}" for e in self.session.take_events("log.entryAdded")
@@ -354,7 +360,7 @@ class WebKit(Selenium):
         rows = png_rows.read(shot)[2]
         return png_rows.write(width, [row[left * 3:(left + width) * 3] for row in rows[top:top + height]])
 
-    def accessible_name(self, element_id):
+    def accessible_name(self, element_id, expected):
         return self.driver.find_element(self.By.ID, element_id).accessible_name
 
     def console(self):
