@@ -165,7 +165,7 @@ class Firefox:
     name = "Firefox"
 
     def __init__(self, url, ratio, hooks, work):
-        profile = os.path.join(work, "firefox-profile")
+        self.profile = profile = os.path.join(work, "firefox-profile")
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
         with open(os.path.join(profile, "user.js"), "w") as prefs:
@@ -290,6 +290,7 @@ class Firefox:
         if getattr(self, "drain", None):
             self.drain.join(timeout=10)  # to the end of what Firefox said
         self.log.close()
+        shutil.rmtree(self.profile, ignore_errors=True)  # tens of megabytes, made afresh each time
 
 
 class WebKit(Selenium):
