@@ -304,7 +304,7 @@ class WebKit(Selenium):
         from selenium import webdriver
         self.xvfb = self.driver_process = self.driver = self.log = None
         try:
-            self.display = self._xvfb(ratio)
+            self.display = self._xvfb(ratio, work)
             port = free_port()
             # GTK's own scale is the device pixel ratio; no accessibility bus is there to look for,
             # and no GPU.
@@ -317,7 +317,20 @@ class WebKit(Selenium):
             wait_for_port(port, self.driver_process, "WebKitWebDriver")
             options = webdriver.WebKitGTKOptions()
             options.add_argument("--automation")
-            self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
+            # A browser that cannot start (its display gone) leaves the driver without an answer:
+            # ended after a while, it gives one.
+            watchdog = threading.Timer(60, end, [self.driver_process])
+            watchdog.start()
+            try:
+                self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
+            except Exception as error:
+                self.log.flush()
+                said = open(self.log.name, errors="replace").read()[-600:]
+                state = "running" if self.xvfb.poll() is None else f"ended with status {self.xvfb.returncode}"
+                raise EngineError(f"WebKit did not start ({error.__class__.__name__}); Xvfb {self.display}"
+                                  f" {state}; WebKitWebDriver said: {said!r}") from None
+            finally:
+                watchdog.cancel()
             # No limit on a script's time: WebKit would keep it with a setTimeout of the page's,
             # which the check's clock holds, and which the check would take for the page's own.
             self.driver.execute("setTimeouts", {"script": None})
@@ -327,12 +340,13 @@ class WebKit(Selenium):
             self.quit()
             raise
 
-    def _xvfb(self, ratio):
+    def _xvfb(self, ratio, work):
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                      f"{(WIDTH + 200) * ratio}x{(HEIGHT + 200) * ratio}x24", "-nolisten", "tcp"],
-                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                     start_new_session=True)
+        with open(os.path.join(work, "xvfb.log"), "w") as log:
+            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                          f"{(WIDTH + 200) * ratio}x{(HEIGHT + 200) * ratio}x24", "-nolisten", "tcp",
+                                          "-noreset"], pass_fds=[write], stdout=log, stderr=subprocess.STDOUT,
+                                         start_new_session=True)
         os.close(write)
         ready = select.select([read], [], [], 30)[0]
         number = os.read(read, 16).decode().strip() if ready else ""
