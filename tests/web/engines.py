@@ -170,6 +170,7 @@ class Firefox:
         os.makedirs(profile)
         with open(os.path.join(profile, "user.js"), "w") as prefs:
             prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in FIREFOX_PREFS.items()))
+            # The screen's ratio as a high-density screen sets it, not as a view emulating one.
             prefs.write(f'user_pref("layout.css.devPixelsPerPx", "{ratio}");\n')
         self.log = open(os.path.join(work, "firefox.log"), "w")
         self.process = subprocess.Popen(
