@@ -26,7 +26,6 @@ import bidi
 import png_rows
 
 WIDTH, HEIGHT = 900, 800  # the view: room for the window and its open menu and box
-XVFB_FIRST, XVFB_SPREAD = 200, 400  # the displays WebKit's Xvfb is given from
 
 
 class EngineError(Exception):
@@ -343,36 +342,27 @@ class WebKit(Selenium):
             raise
 
     def _xvfb(self, ratio, work):
-        """A display of our own, numbered where others' seldom are. Xvfb's own choice (-displayfd)
-        starts from :0 and looks for lock files in this root's /tmp only; in the trixie stage's
-        chroot, beside other servers on the machine, the :0 it took there ended as WebKit started."""
-        size = f"{(WIDTH + 200) * ratio}x{(HEIGHT + 200) * ratio}x24"
-        first = XVFB_FIRST + os.getpid() % XVFB_SPREAD
-        for number in range(first, first + XVFB_SPREAD):
-            if os.path.exists(f"/tmp/.X{number}-lock") or not self._unclaimed(number):
-                continue
-            read, write = os.pipe()
-            with open(os.path.join(work, "xvfb.log"), "a") as log:  # each start's, for a retry
-                self.xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0", size,
-                                              "-nolisten", "tcp", "-noreset"], pass_fds=[write], stdout=log,
-                                             stderr=subprocess.STDOUT, start_new_session=True)
-            os.close(write)
-            ready = select.select([read], [], [], 30)[0]
-            said = os.read(read, 16).decode().strip() if ready else ""
-            os.close(read)
-            if said == str(number) and self.xvfb.poll() is None:
-                return f":{number}"
-            end(self.xvfb)  # taken after all, between the look and the start: the next one
-        raise EngineError(f"Xvfb did not start on any display from :{first}")
-
-    @staticmethod
-    def _unclaimed(number):
-        with socket.socket(socket.AF_UNIX) as probe:
-            try:
-                probe.bind(f"\0/tmp/.X11-unix/X{number}")
-                return True
-            except OSError:
-                return False
+        read, write = os.pipe()
+        with open(os.path.join(work, "xvfb.log"), "a") as log:  # each start's, for a retry
+            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                          f"{(WIDTH + 200) * ratio}x{(HEIGHT + 200) * ratio}x24", "-nolisten", "tcp",
+                                          "-noreset"], pass_fds=[write], stdout=log, stderr=subprocess.STDOUT,
+                                         start_new_session=True)
+        os.close(write)
+        # Up to its newline: Xvfb writes the number and the newline apart, and ends if it cannot
+        # write the second.
+        said = b""
+        deadline = time.monotonic() + 30
+        while not said.endswith(b"\n") and time.monotonic() < deadline:
+            if select.select([read], [], [], 0.5)[0]:
+                chunk = os.read(read, 16)
+                if not chunk:
+                    break
+                said += chunk
+        os.close(read)
+        if not said.endswith(b"\n"):
+            raise EngineError(f"Xvfb did not start (it said {said!r})")
+        return ":" + said.decode().strip()
 
     @staticmethod
     def _hooked(url, hooks, work):
