@@ -135,6 +135,16 @@ void Block1::KeyUp(int code, bool wellFocused)
         form_.GameArea_KeyUp(static_cast<std::int16_t>(code), 0);
 }
 
+void Block1::Stroke(AreaName area, StrokePhase phase, int x, int y)
+{
+    switch (phase) {
+    case StrokePhase::Begin: gesture_.Begin(area, x, y); break;
+    case StrokePhase::Move: gesture_.Move(form_, x, y); break;
+    case StrokePhase::Lift: gesture_.Lift(form_); break;
+    case StrokePhase::Cancel: gesture_.Cancel(form_); break;
+    }
+}
+
 void Block1::TimerFired()
 {
     form_.TimerFired();

@@ -12,6 +12,7 @@
 //    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
 //    load;
 //  - the live region for the Announcer's messages (PageVoice);
+//  - fingers and pens on the areas: their strokes, which the form's Gesture reads as keys;
 // and hands every event the page passes in to the form's handler of its name.
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "form/Form.h"
+#include "form/Gesture.h"
 #include "form/Platform.h"
 #include "look/Layout.h"
 #include "web/PageVoice.h"
@@ -38,6 +40,9 @@ public:
     // keeps it from the browser.
     bool KeyDown(int code);
     void KeyUp(int code, bool wellFocused);
+    // A finger's or a pen's stroke on an area, in units; the page numbers the phases so.
+    enum class StrokePhase { Begin, Move, Lift, Cancel };
+    void Stroke(AreaName area, StrokePhase phase, int x, int y);
     void TimerFired();
     void Choose(Command command);
     void AboutClosed();
@@ -67,6 +72,7 @@ private:
     Random& random_;
     PageVoice voice_;
     Form form_;
+    Gesture gesture_;
     UnitScale scale_;
     bool ending_ = false;  // 退出 was chosen in the event being handled
     bool ended_ = false;   // and the page shows it, until the next game

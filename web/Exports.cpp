@@ -60,6 +60,12 @@ EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
     window->KeyUp(code, wellFocused != 0);
 }
 
+// phase: 0 down, 1 moved, 2 up, 3 cancelled; x and y in units.
+EMSCRIPTEN_KEEPALIVE void Touch(int area, int phase, int x, int y)
+{
+    window->Stroke(static_cast<AreaName>(area), static_cast<Block1::StrokePhase>(phase), x, y);
+}
+
 EMSCRIPTEN_KEEPALIVE void TimerFired()
 {
     window->TimerFired();

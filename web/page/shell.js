@@ -64,6 +64,16 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
+  // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
+  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop.
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
+    canvas.addEventListener(type, (event) => {
+      if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
+      stroke = phase > 1 ? null : event.pointerId;
+      if (!phase) canvas.setPointerCapture(stroke);
+      _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
+    })
+  );
   // Border included: the canvas holds the surface, its padding the sunken edge.
   place(canvas, left, top, width - 4, height - 4);
   areas[area] = canvas;
@@ -223,7 +233,10 @@ document.addEventListener('pointerdown', (event) => {
   if (menuOpen() && !$('menubar').contains(event.target)) closeMenu();
   // A click beside the controls leaves the focus where it was, as in a desktop window.
   if (!event.target.closest('button, .area, dialog')) event.preventDefault();
+  touching = event.pointerType !== 'mouse';
 });
+// A finger held still is a tap in waiting, not a call for the browser's menu.
+document.addEventListener('contextmenu', (event) => touching && event.preventDefault());
 
 // The keys: the window's key preview, then the menu's and Tab's own.
 
@@ -331,10 +344,32 @@ function say(message, length) {
   $('voice').replaceChildren(text8(message, length));
 }
 
-// A new ratio: another screen, or the page zoomed. Zooming resizes the viewport too, and some
-// browsers tell of the new ratio only then.
+// The window's size on the screen. Where the view holds it and a mouse points, one CSS pixel
+// per unit, at the screen's ratio. On a touch screen, or in a view too small for it, the window
+// scaled whole (CSS zoom) to the largest whole number of device pixels per unit that fits, one
+// at least, so that every unit of the areas is a square of whole pixels.
+const kOutline = 2;  // the window's 1 px outline, on both sides
+const coarse = matchMedia('(pointer: coarse)');
+let zoom = 1;  // CSS pixels per unit
+let stroke = null;  // the pointer steering, if any
+let touching = false;  // whether the last pointer down was a finger or a pen
+
+// The window's device pixels per unit.
+function fit() {
+  const frame = $('window');
+  const screen = devicePixelRatio || 1;
+  frame.style.zoom = '';
+  const room = Math.min(innerWidth / (frame.offsetWidth + kOutline), innerHeight / (frame.offsetHeight + kOutline));
+  const fitted = coarse.matches || room < 1 ? Math.max(1, Math.floor(screen * room + 1e-6)) : screen;
+  zoom = fitted / screen;
+  if (zoom !== 1) frame.style.zoom = zoom;
+  return fitted;
+}
+
+// A new ratio: another screen, the page zoomed, the view resized or turned, or another pointer.
+// Zooming resizes the viewport too, and some browsers tell of the new ratio only then.
 function followRatio() {
-  const now = devicePixelRatio || 1;
+  const now = fit();
   if (now === ratio) return;
   ratio = now;
   _Rescale(ratio);
@@ -342,7 +377,7 @@ function followRatio() {
 }
 
 function watchRatio() {
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
+  matchMedia(`(resolution: ${devicePixelRatio || 1}dppx)`).addEventListener(
     'change',
     () => {
       followRatio();
@@ -356,8 +391,10 @@ function watchRatio() {
 async function ready() {
   await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
+  ratio = fit();
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
   areas[kWellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
+  coarse.addEventListener('change', followRatio);
 }

@@ -13,7 +13,7 @@ import zlib
 
 from fontTools.ttLib import TTFont
 
-PAGE_LIMIT = 32768  # the page part: HTML, script and module, without the face and its strikes
+PAGE_LIMIT = 20480  # the page part: HTML, script and module, without the face and its strikes
 PAGE_AIM = 14336
 
 
