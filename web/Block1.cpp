@@ -9,6 +9,7 @@
 #include "look/SpokenTexts.h"
 #include "look/VirtualKeys.h"
 #include "look/WindowTexts.h"
+#include "web/CanvasBytes.h"
 #include "web/DeviceMemory.h"
 #include "web/Page.h"
 #include "web/PageTexts.h"
@@ -53,6 +54,8 @@ void Block1::Open(double ratio)
     std::uint32_t icon[IconPicture::kLarge * IconPicture::kLarge];
     PixelCanvas iconCanvas({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge});
     IconPicture::Draw(iconCanvas, IconPicture::kLarge);
+    ToCanvasBytes({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge},
+                  {0, 0, IconPicture::kLarge, IconPicture::kLarge}, icon);
     PageSetIcon(icon, IconPicture::kLarge);
     // Made in tab order: the well first, so it has the focus when the page opens.
     PageMakeArea(static_cast<int>(AreaName::GameArea), "GameArea", AccessibleNames::kGameArea,
@@ -92,18 +95,21 @@ void Block1::ScaleRecords(double ratio)
     scale_ = UnitScale(ratio);
     const Size well = scale_.ToDevice(kWellUnits);
     const Size preview = scale_.ToDevice(kPreviewUnits);
-    std::uint32_t* memory = nullptr;
-    if (!scale_.IsIdentity()) {
-        memory = DeviceMemory(static_cast<std::size_t>(well.width) * well.height
-                              + static_cast<std::size_t>(preview.width) * preview.height);
-        // Without the memory for it, the pictures stay at one pixel per unit and the browser
-        // enlarges them.
-        if (!memory)
-            scale_ = UnitScale();
+    const std::size_t wellPixels = static_cast<std::size_t>(well.width) * well.height;
+    // The device pictures, then the staging room, as large as the larger of them.
+    std::size_t devicePixels = scale_.IsIdentity() ? 0 : wellPixels + static_cast<std::size_t>(preview.width) * preview.height;
+    std::uint32_t* memory = DeviceMemory(devicePixels + wellPixels);
+    // Without the memory for it, the pictures stay at one pixel per unit and the browser
+    // enlarges them.
+    if (!memory && devicePixels) {
+        scale_ = UnitScale();
+        devicePixels = 0;
+        memory = DeviceMemory(static_cast<std::size_t>(kWellUnits.width) * kWellUnits.height);
     }
-    const Pixels wellDevice = memory ? Pixels{memory, well.width, well.height, well.width} : Pixels{};
+    staging_ = memory ? memory + devicePixels : nullptr;
+    const Pixels wellDevice = devicePixels ? Pixels{memory, well.width, well.height, well.width} : Pixels{};
     const Pixels previewDevice =
-        memory ? Pixels{memory + well.width * well.height, preview.width, preview.height, preview.width} : Pixels{};
+        devicePixels ? Pixels{memory + wellPixels, preview.width, preview.height, preview.width} : Pixels{};
     form_.Area(AreaName::GameArea).Rescale(scale_, wellDevice);
     form_.Area(AreaName::NextArea).Rescale(scale_, previewDevice);
 }
@@ -112,7 +118,15 @@ void Block1::ShowWhole(AreaName area)
 {
     const ConstPixels shown = form_.Area(area).Surface();
     PageSizeArea(static_cast<int>(area), shown.width, shown.height, scale_.Ratio());
-    PageShowArea(static_cast<int>(area), shown.bits, static_cast<int>(shown.stride), 0, 0, shown.width, shown.height);
+    Copy(area, shown.Bounds());
+}
+
+void Block1::Copy(AreaName area, const Rect& part)
+{
+    if (part.Empty() || !staging_)
+        return;
+    ToCanvasBytes(form_.Area(area).Surface(), part, staging_);
+    PageShowArea(static_cast<int>(area), staging_, part.left, part.top, part.width, part.height);
 }
 
 bool Block1::KeyDown(int code)
@@ -192,9 +206,7 @@ void Block1::ShowArea(AreaName area, const Rect& units)
 {
     const AreaRecord& record = form_.Area(area);
     const ConstPixels shown = record.Surface();
-    const Rect part = Intersect(record.Scale().ToDevice(units), shown.Bounds());
-    PageShowArea(static_cast<int>(area), shown.bits, static_cast<int>(shown.stride), part.left, part.top, part.width,
-                 part.height);
+    Copy(area, Intersect(record.Scale().ToDevice(units), shown.Bounds()));
 }
 
 void Block1::SetLabelText(std::size_t index, std::string_view text)

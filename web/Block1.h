@@ -68,12 +68,15 @@ private:
     // The records' device pictures for the ratio, drawn anew from the records.
     void ScaleRecords(double ratio);
     void ShowWhole(AreaName area);
+    // Hands the part (device pixels) of the area's picture to the page, through staging_.
+    void Copy(AreaName area, const Rect& part);
 
     Random& random_;
     PageVoice voice_;
     Form form_;
     Gesture gesture_;
     UnitScale scale_;
+    std::uint32_t* staging_ = nullptr;  // room for the well's picture, in the canvas's byte order
     bool ending_ = false;  // 退出 was chosen in the event being handled
     bool ended_ = false;   // and the page shows it, until the next game
 

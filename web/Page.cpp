@@ -12,8 +12,8 @@ EM_JS(void, PageMakeArea, (int area, const char* name, const char* accessibleNam
                            int height),
       { makeArea(area, name, accessibleName, left, top, width, height); });
 EM_JS(void, PageSizeArea, (int area, int width, int height, double ratio), { sizeArea(area, width, height, ratio); });
-EM_JS(void, PageShowArea, (int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height),
-      { showArea(area, bits, stride, left, top, width, height); });
+EM_JS(void, PageShowArea, (int area, const std::uint32_t* bits, int left, int top, int width, int height),
+      { showArea(area, bits, left, top, width, height); });
 EM_JS(void, PageDescribeArea, (int area, const char* text, int length), { describeArea(area, text, length); });
 EM_JS(void, PageMakeLabel, (int index, const char* name, int left, int top, int width, int height, int pixels,
                             int rgb, int sizedToText),

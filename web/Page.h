@@ -12,14 +12,14 @@ extern "C" {
 
 // The caption, and the texts of the page's own that the window system would draw.
 void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText);
-// The program's icon, size pixels square (0xffRRGGBB).
+// The program's icon, size pixels square (R, G, B, A bytes: CanvasBytes).
 void PageSetIcon(const std::uint32_t* bits, int size);
 // An area's box, border included, in 96 dpi units; then its picture's size in device pixels,
 // and the ratio it was drawn at.
 void PageMakeArea(int area, const char* name, const char* accessibleName, int left, int top, int width, int height);
 void PageSizeArea(int area, int width, int height, double ratio);
-// Copies the part (device pixels) of the picture, 0xffRRGGBB pixels stride apart, to the area.
-void PageShowArea(int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height);
+// Copies width x height device pixels (R, G, B, A bytes, row after row) to the area at left, top.
+void PageShowArea(int area, const std::uint32_t* bits, int left, int top, int width, int height);
 void PageDescribeArea(int area, const char* text, int length);
 
 void PageMakeLabel(int index, const char* name, int left, int top, int width, int height, int pixels, int rgb,

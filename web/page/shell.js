@@ -65,12 +65,14 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
   // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
-  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop.
+  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
+  // makes nothing of a finger here: no tap, no fling, no mouse events after it.
+  canvas.addEventListener('touchstart', (event) => event.preventDefault());
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
     canvas.addEventListener(type, (event) => {
       if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
       stroke = phase > 1 ? null : event.pointerId;
-      if (!phase) canvas.setPointerCapture(stroke);
+      if (!phase) canvas.setPointerCapture(stroke), event.preventDefault();
       _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
     })
   );
@@ -91,29 +93,18 @@ function sizeArea(area, width, height, drawnAt) {
   canvas.style.height = height / drawnAt + 'px';
 }
 
-// The module's pixels are 0xffRRGGBB words; a canvas takes bytes R, G, B, A.
-function imageOf(bits, stride, left, top, width, height) {
-  const from = new Uint32Array(wasmMemory.buffer);
-  const image = new ImageData(width, height);
-  const to = new Uint32Array(image.data.buffer);
-  for (let y = 0, k = 0; y < height; ++y) {
-    for (let i = (bits >> 2) + (top + y) * stride + left, end = i + width; i < end; ++i) {
-      const pixel = from[i];
-      to[k++] = (pixel & 0xff00ff00) | ((pixel >> 16) & 0xff) | ((pixel & 0xff) << 16);
-    }
-  }
-  return image;
-}
+// The module's pictures come in a canvas's byte order, R, G, B, A (web/CanvasBytes.h).
+const imageOf = (bits, width, height) => new ImageData(new Uint8ClampedArray(wasmMemory.buffer, bits, width * height * 4), width);
 
-function showArea(area, bits, stride, left, top, width, height) {
-  if (width > 0 && height > 0) areas[area].context.putImageData(imageOf(bits, stride, left, top, width, height), left, top);
+function showArea(area, bits, left, top, width, height) {
+  areas[area].context.putImageData(imageOf(bits, width, height), left, top);
 }
 
 // As a picture of its own: a data URL, which the browser does not fetch.
 function setIcon(bits, size) {
   const canvas = document.createElement('canvas');
   canvas.width = canvas.height = size;
-  canvas.getContext('2d').putImageData(imageOf(bits, size, 0, 0, size, size), 0, 0);
+  canvas.getContext('2d').putImageData(imageOf(bits, size, size), 0, 0);
   document.querySelector('link[rel=icon]').href = canvas.toDataURL();
 }
 
@@ -389,12 +380,15 @@ function watchRatio() {
 
 // emscripten's glue calls ready() once the module runs; this declaration, the later one, is it.
 async function ready() {
-  await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
   ratio = fit();
+  // The labels' outlines are the face's (the loader's, web/page/loader.js); at a ratio of 1 the
+  // strikes draw them, and the face can come after the first picture, two frames on.
+  if (ratio !== 1) await songFace();
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
   areas[kWellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
   coarse.addEventListener('change', followRatio);
+  requestAnimationFrame(() => requestAnimationFrame(() => songFace().then(() => labels.forEach(drawLabel))));
 }
