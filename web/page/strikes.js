@@ -57,20 +57,23 @@ const SongStrikes = ((strikes) => {
       ctx.shadowColor = "transparent";
       ctx.filter = "none";
       ctx.fillStyle = `rgb(${r},${g},${b})`;
+      // One fill for the whole text: a call per run took longer than the rest of the window.
+      const ink = new Path2D();
       let pen = x;
       for (const character of text) {
-        const { advance, left, top, width, height, ink } = glyph(found, px, character.codePointAt(0));
+        const { advance, left, top, width, height, ink: bits } = glyph(found, px, character.codePointAt(0));
         // Whole-pixel rectangles, a run of ink at a time: nothing for the canvas to smooth.
-        for (let row = 0, at = ink; row < height; ++row, at += width) {
+        for (let row = 0, at = bits; row < height; ++row, at += width) {
           for (let column = 0; column < width; ) {
             const start = column;
             while (column < width && found.bit(at + column)) ++column;
-            if (column > start) ctx.fillRect(pen + left + start, baselineY - top + row, column - start, 1);
+            if (column > start) ink.rect(pen + left + start, baselineY - top + row, column - start, 1);
             else ++column;
           }
         }
         pen += advance;
       }
+      ctx.fill(ink);
       ctx.restore();
       return pen - x;
     },
