@@ -72,7 +72,10 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
     canvas.addEventListener(type, (event) => {
       if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
       stroke = phase > 1 ? null : event.pointerId;
-      if (!phase) canvas.setPointerCapture(stroke), event.preventDefault();
+      if (!phase) {
+        canvas.setPointerCapture(stroke);
+        event.preventDefault();  // no mouse events after a pen either
+      }
       _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
     })
   );
