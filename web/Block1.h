@@ -3,7 +3,8 @@
 //  - the window: the page's title as its caption, the program's icon as the tab's, centred in
 //    the view by the page's style;
 //  - the drawing areas: the records' and device pictures' memory here, copied by the page onto
-//    two canvases, at the page's device pixel ratio (DeviceMemory);
+//    two canvases in their byte order (CanvasBytes), at the device pixels per unit the page
+//    asks for: the screen's ratio, or the fitted window's (DeviceMemory);
 //  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its
 //    lines) and the menu bar, from the form's tables;
 //  - the drop timer: the page's setTimeout, each interval from the last tick's scheduled time;
