@@ -42,6 +42,8 @@ unpack(CODE).then((bytes) => {
   const script = part(2);
   window.Module = { wasm: new Uint8Array(bytes, at) };
   document.head.append(Object.assign(document.createElement('script'), { textContent: script }));
+  // The window laid out while the module compiles, rather than once it runs.
+  document.body.getBoundingClientRect();
 }, () => document.body.append('这个浏览器无法打开 Morvek：它没有 DecompressionStream。'));
 // Beside the code where the labels will need it at once.
 if (devicePixelRatio !== 1) songFace();
