@@ -14,6 +14,7 @@
 #include "look/Announcer.h"
 #include "rules/Game.h"
 #include "rules/Screen.h"
+#include "rules/Texts.h"
 
 class Platform;
 class Random;
@@ -26,12 +27,22 @@ public:
 
     // The window was made (once): the settings, the window centred, the shape table.
     void Form_Load();
+    // For a program that goes on after EndProgram (a page cannot close its tab), once the event
+    // that ended it is over: the form as fresh as at load, its menu as the table has it, and
+    // Form_Load run again. The areas keep their last pictures and the labels their texts until
+    // the next game draws them.
+    void Renew();
     // The window is closing: nothing to do, nothing is saved.
     void Form_Unload() {}
-    // Every key press, whichever area has the focus (the key preview). Shift is not looked at.
+    // Every key press, whichever area has the focus (the key preview), with the modifiers held
+    // (VirtualKeys' masks): a menu shortcut chooses its command, any other key goes to
+    // Form_KeyDown. Returns whether the key was the game's (IsGameKey), so that a platform that
+    // would act on it too does not.
+    bool KeyPress(std::int16_t KeyCode, std::int16_t Shift);
+    // A key press that chose no command. The arrows steer whatever modifiers are held.
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
-    // A key released while the well has the focus.
-    void GameArea_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
+    // A key released while the well has the focus; what else is held does not matter.
+    void GameArea_KeyUp(std::int16_t KeyCode);
     void Timer1_Timer();
     void start_Click();
     void GamePause_Click();
@@ -53,8 +64,8 @@ public:
     const DropTimer& Timer() const { return Timer1; }
     AreaRecord& Area(AreaName area) { return area == AreaName::GameArea ? GameArea : NextArea; }
     const AreaRecord& Area(AreaName area) const { return area == AreaName::GameArea ? GameArea : NextArea; }
-    // Whether the Pause command reads 继续.
-    bool Paused() const { return paused_; }
+    // Paused: the Pause command reads 继续, as the rules and the command itself set it.
+    bool Paused() const { return continueShown_; }
     // Has the front end show what was drawn since the last handler ended, as every handler
     // does at its end: for drawing done outside one.
     void ShowChanges();
@@ -77,15 +88,16 @@ private:
     // At the end of every handler: what it did is said and shown.
     void Done();
     void ShowChanges(AreaName area);
-    void SetPaused(bool paused);
 
     Platform& platform_;
+    Voice& voice_;
+    Random& random_;
     Game game_;
     DropTimer Timer1;
     AreaRecord GameArea;
     AreaRecord NextArea;
     Announcer announcer_;
-    bool paused_ = false;
+    bool continueShown_ = false;  // the Pause command reads 继续: the one pause state
     bool aboutShown_ = false;
     bool runningUnderAbout_ = false;  // whether Timer1 was enabled when the box opened
     bool enabled_[kMenu.size()];

@@ -1,13 +1,10 @@
 #include "web/Block1.h"
 
-#include <memory>
-
 #include "form/LabelIndex.h"
 #include "look/IconPicture.h"
 #include "look/Labels.h"
 #include "look/PixelCanvas.h"
 #include "look/SpokenTexts.h"
-#include "look/VirtualKeys.h"
 #include "look/WindowTexts.h"
 #include "web/DeviceMemory.h"
 #include "web/Page.h"
@@ -41,8 +38,7 @@ int RgbOf(const LabelLook& look)
 }  // namespace
 
 Block1::Block1(Random& random)
-    : random_(random)
-    , form_(*this, voice_, random)
+    : form_(*this, voice_, random)
 {
 }
 
@@ -115,24 +111,17 @@ void Block1::ShowWhole(AreaName area)
     PageShowArea(static_cast<int>(area), shown.bits, static_cast<int>(shown.stride), 0, 0, shown.width, shown.height);
 }
 
-bool Block1::KeyDown(int code)
+bool Block1::KeyDown(int code, std::int16_t shift)
 {
-    const auto key = static_cast<std::int16_t>(code);
-    // The menu's shortcuts, as the menu bar's accelerators take them.
-    for (const MenuCommand& entry : kMenu)
-        if (entry.key != 0 && entry.key == key) {
-            Choose(entry.command);
-            return true;
-        }
-    form_.Form_KeyDown(key, 0);
+    const bool gameKey = form_.KeyPress(static_cast<std::int16_t>(code), shift);
     AfterEvent();
-    return key >= VirtualKeys::kLeft && key <= VirtualKeys::kDown;
+    return gameKey;
 }
 
 void Block1::KeyUp(int code, bool wellFocused)
 {
     if (wellFocused)
-        form_.GameArea_KeyUp(static_cast<std::int16_t>(code), 0);
+        form_.GameArea_KeyUp(static_cast<std::int16_t>(code));
 }
 
 void Block1::TimerFired()
@@ -143,10 +132,6 @@ void Block1::TimerFired()
 
 void Block1::Choose(Command command)
 {
-    if (ended_ && command == Command::start && form_.CanChoose(command) && !form_.AboutShown()) {
-        ended_ = false;
-        PageShowEnded(0);
-    }
     form_.Choose(command);
     AfterEvent();
 }
@@ -158,22 +143,17 @@ void Block1::AboutClosed()
 
 void Block1::AfterEvent()
 {
-    if (!ending_)
-        return;
-    // The program's end in a page: the game it played is gone; the window shows what it left
-    // until the next 开始, with a form as fresh as at load behind it.
-    ending_ = false;
-    ended_ = true;
-    std::destroy_at(&form_);
-    std::construct_at(&form_, *this, voice_, random_);
-    Attach();
-    ScaleRecords(scale_.Ratio());
-    form_.Form_Load();
-    for (const MenuCommand& entry : kMenu) {
-        SetCommandCaption(entry.command, entry.caption);
-        SetCommandEnabled(entry.command, entry.enabledAtStart);
+    // The program's end in a page: the window shows what the game left, over a form as fresh
+    // as at load, until a new game starts.
+    if (ending_) {
+        ending_ = false;
+        ended_ = true;
+        form_.Renew();
+        PageShowEnded(1);
+    } else if (ended_ && form_.GameState().Started()) {
+        ended_ = false;
+        PageShowEnded(0);
     }
-    PageShowEnded(1);
 }
 
 // Platform
@@ -229,8 +209,7 @@ void Block1::ShowAboutBox()
 
 void Block1::EndProgram()
 {
-    // Nothing of the form may go while its handler runs: the rest waits for the event's end.
-    DisarmTimer();
+    // Nothing of the form may go while its handler runs: it is renewed at the event's end.
     ending_ = true;
 }
 

@@ -34,9 +34,9 @@ public:
     // The page moved to a screen of another device pixel ratio, or was zoomed.
     void Rescale(double ratio);
 
-    // What the page passes in. KeyDown says whether the key was the game's, so that the page
-    // keeps it from the browser.
-    bool KeyDown(int code);
+    // What the page passes in, a key press with the modifiers held (VirtualKeys' masks). KeyDown
+    // says whether the key was the game's, so that the page keeps it from the browser.
+    bool KeyDown(int code, std::int16_t shift);
     void KeyUp(int code, bool wellFocused);
     void TimerFired();
     void Choose(Command command);
@@ -64,7 +64,6 @@ private:
     void ScaleRecords(double ratio);
     void ShowWhole(AreaName area);
 
-    Random& random_;
     PageVoice voice_;
     Form form_;
     UnitScale scale_;

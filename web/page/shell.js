@@ -259,7 +259,7 @@ document.addEventListener(
       return;
     }
     if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click
-    if (_KeyDown(code)) {
+    if (_KeyDown(code, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey)) {
       event.preventDefault();
       closeMenu();
     }
