@@ -6,7 +6,7 @@
 //    two canvases, at the page's device pixel ratio (DeviceMemory);
 //  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its
 //    lines) and the menu bar, from the form's tables;
-//  - the drop timer: the page's setTimeout, each interval from the last tick's scheduled time;
+//  - the drop timer: the page's setTimeout;
 //  - the About box: the page's <dialog>, which does not block: the page says when it closed;
 //  - the end of the program: a page cannot close its tab, so 退出 ends the game at once, the
 //    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at

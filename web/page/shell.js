@@ -275,23 +275,16 @@ document.addEventListener(
   true
 );
 
-// The drop timer: each interval runs from when the last tick was due, not from when it ran,
-// so the beat does not drift; a tick late by more than an interval starts the beat anew.
+// The drop timer: one timeout, milliseconds from now, as the form arms it (at a tick's end).
 
-let due = 0;
 let pending = 0;  // the armed timeout, if any
-let ticking = false;
 
 function armTimer(milliseconds) {
-  const now = performance.now();
-  due = ticking && due + milliseconds > now ? due + milliseconds : now + milliseconds;
   clearTimeout(pending);
   pending = setTimeout(() => {
     pending = 0;
-    ticking = true;
     _TimerFired();
-    ticking = false;
-  }, due - now);
+  }, milliseconds);
 }
 
 function disarmTimer() {
