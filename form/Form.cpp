@@ -13,8 +13,6 @@
 
 Form::Form(Platform& platform, Voice& voice, Random& random)
     : platform_(platform)
-    , voice_(voice)
-    , random_(random)
     , game_(*this, random)
     , Timer1(platform, Intervals::kTimer1Interval)
     , GameArea(Colours::kAreaBack)
@@ -47,14 +45,16 @@ bool Form::KeyPress(std::int16_t KeyCode, std::int16_t Shift)
 void Form::Renew()
 {
     Timer1.SetEnabled(false);
+    Random& random = game_.RandomSource();
+    Voice& voice = announcer_.TheVoice();
     // Each part made anew where it stands: the records keep the front end's memory.
     std::destroy_at(&announcer_);
     std::destroy_at(&game_);
-    std::construct_at(&game_, *this, random_);
+    std::construct_at(&game_, *this, random);
     std::construct_at(&Timer1, platform_, Intervals::kTimer1Interval);
     GameArea.Clear();
     NextArea.Clear();
-    std::construct_at(&announcer_, game_, voice_);
+    std::construct_at(&announcer_, game_, voice);
     aboutShown_ = false;
     runningUnderAbout_ = false;
     continueShown_ = false;
@@ -224,10 +224,10 @@ void Form::SetTimerEnabled(bool enabled)
 
 void Form::SetPauseCaption(std::string_view text)
 {
-    // The one place the caption changes, and so the pause state. The two captions differ in
-    // their first byte.
+    // The one place the caption changes, and so the pause state. It is one of the two captions,
+    // which differ in their first byte.
     static_assert(kContinueCaption[0] != kPauseCaption[0]);
-    continueShown_ = !text.empty() && text[0] == kContinueCaption[0];
+    continueShown_ = text[0] == kContinueCaption[0];
     platform_.SetCommandCaption(Command::GamePause, text);
 }
 

@@ -90,8 +90,6 @@ private:
     void ShowChanges(AreaName area);
 
     Platform& platform_;
-    Voice& voice_;
-    Random& random_;
     Game game_;
     DropTimer Timer1;
     AreaRecord GameArea;

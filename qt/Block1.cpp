@@ -121,7 +121,7 @@ void Block1::BuildControls()
 
 QLabel* Block1::AddLabel(const LabelLook& look)
 {
-    QLabel* label = look.wordWrap ? new WrappedLabel(look, centralWidget()) : new QLabel(centralWidget());
+    QLabel* label = look.wordWrap ? new WrappedLabel(centralWidget()) : new QLabel(centralWidget());
     label->setText(FromUtf8(look.text));
     label->setObjectName(QString::fromUtf8(look.name));
     // Plain text keeps runs of spaces; without a background of its own a label is transparent.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::size_t kMaxText = 128;  // UTF-16 units of the longest label text
-constexpr std::size_t kMaxLines = 8;
 
 // A run's advance as the page draws the labels at 96 dpi.
 class PageMeasure final : public TextMeasure {
@@ -172,14 +171,13 @@ void Block1::SetLabelText(std::size_t index, std::string_view text)
     const LabelLook& look = kLabels[index];
     char16_t units[kMaxText];
     const std::size_t length = ToUtf16(text, units, kMaxText);
-    WrappedLine lines[kMaxLines];
-    std::size_t count = 0;
-    if (look.wordWrap) {
-        // Laid out in pixels of a 96 dpi screen, from the advances the page draws with there.
+    WrappedLayout layout;
+    if (index == kWrappedLabel) {
+        // From the advances the page draws with at 96 dpi.
         PageMeasure measure(FontSizes::PixelsOf(look.points));
-        count = WrapLines({units, length}, look.box.width, LinePitch(look.points, 96), measure, lines, kMaxLines);
+        layout.LayOut({units, length}, measure);
     }
-    PageSetLabel(static_cast<int>(index), units, static_cast<int>(length), lines, static_cast<int>(count));
+    PageSetLabel(static_cast<int>(index), units, static_cast<int>(length), layout.lines, static_cast<int>(layout.count));
 }
 
 void Block1::SetCommandCaption(Command command, std::string_view caption)

@@ -73,6 +73,8 @@ Block1::Block1(HINSTANCE instance, Random& random)
     ImmAssociateContextEx(GameArea.Handle(), nullptr, 0);
     ImmAssociateContextEx(NextArea.Handle(), nullptr, 0);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // At 96 dpi first, where the wrapped label is laid out, then at the window's.
+    Rescale(Dpi::kBase);
     Rescale(Dpi::OfWindow(window_));
     form_.Form_Load();
     ShowWindow(window_, SW_SHOW);
