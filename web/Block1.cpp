@@ -1,6 +1,7 @@
 #include "web/Block1.h"
 
 #include "form/LabelIndex.h"
+#include "look/Colours.h"
 #include "look/IconPicture.h"
 #include "look/Labels.h"
 #include "look/PixelCanvas.h"
@@ -28,10 +29,20 @@ private:
     int pixels_;
 };
 
+int RgbOf(Rgb colour)
+{
+    return colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
 int RgbOf(const LabelLook& look)
 {
-    const Rgb colour = look.ownColour ? look.colour : Rgb{};  // the default text is black
-    return colour.red << 16 | colour.green << 8 | colour.blue;
+    return RgbOf(look.ownColour ? look.colour : Rgb{});  // the default text is black
+}
+
+void MakeArea(AreaName area, const char* name, const char* accessibleName, const Rect& box)
+{
+    PageMakeArea(static_cast<int>(area), name, accessibleName, box.left, box.top, box.width, box.height,
+                 Layout::kAreaBorder, RgbOf(Colours::kAreaBack));
 }
 
 }  // namespace
@@ -43,17 +54,17 @@ Block1::Block1(Random& random)
 
 void Block1::Open(double ratio)
 {
-    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded);
+    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded, Layout::kClientSize.width,
+                   Layout::kClientSize.height, RgbOf(Colours::kWindowBack), static_cast<int>(AreaName::GameArea),
+                   static_cast<int>(Command::start));
     // The tab's icon, which the page also shows for the window's.
     std::uint32_t icon[IconPicture::kLarge * IconPicture::kLarge];
     PixelCanvas iconCanvas({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge});
     IconPicture::Draw(iconCanvas, IconPicture::kLarge);
     PageSetIcon(icon, IconPicture::kLarge);
     // Made in tab order: the well first, so it has the focus when the page opens.
-    PageMakeArea(static_cast<int>(AreaName::GameArea), "GameArea", AccessibleNames::kGameArea,
-                 Layout::kGameArea.left, Layout::kGameArea.top, Layout::kGameArea.width, Layout::kGameArea.height);
-    PageMakeArea(static_cast<int>(AreaName::NextArea), "NextArea", AccessibleNames::kNextArea,
-                 Layout::kNextArea.left, Layout::kNextArea.top, Layout::kNextArea.width, Layout::kNextArea.height);
+    MakeArea(AreaName::GameArea, "GameArea", AccessibleNames::kGameArea, Layout::kGameArea);
+    MakeArea(AreaName::NextArea, "NextArea", AccessibleNames::kNextArea, Layout::kNextArea);
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& look = kLabels[i];
         PageMakeLabel(static_cast<int>(i), look.name, look.box.left, look.box.top, look.box.width, look.box.height,
@@ -202,7 +213,8 @@ void Block1::DisarmTimer()
 
 void Block1::ShowAboutBox()
 {
-    PageShowAbout(WindowTexts::kAppTitle, WindowTexts::kAboutText.data(), WindowTexts::kAboutOk);
+    PageShowAbout(WindowTexts::kAppTitle, WindowTexts::kAboutText.data(), WindowTexts::kParagraphBreak,
+                  WindowTexts::kAboutOk);
 }
 
 void Block1::EndProgram()

@@ -5,8 +5,9 @@
 // Written without destructuring: emscripten 3.1.6's optimizer drops or garbles it.
 
 const kClockStart = -1;  // Start's seed for games seeded from the clock
-const kWellArea = 0;  // AreaName::GameArea
 const kTab = 9;
+let wellArea;  // which area is the well, and which command Start, as makeWindow says
+let startCommand;
 
 const areas = [];
 const labels = [];
@@ -48,13 +49,18 @@ const setMnemonic = (element, caption, action) => {
   return 'Alt+' + after[0];
 };
 
-function makeWindow(caption, gameMenuCaption, endedText) {
+const cssRgb = (rgb) => `rgb(${rgb >> 16}, ${(rgb >> 8) & 0xff}, ${rgb & 0xff})`;
+
+function makeWindow(caption, gameMenuCaption, endedText, width, height, back, well, start) {
   document.title = text8(caption);
+  Object.assign($('client').style, { width: width + 'px', height: height + 'px', background: cssRgb(back) });
+  wellArea = well;
+  startCommand = start;
   $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption), openMenu));
   $('endedText').textContent = text8(endedText);
 }
 
-function makeArea(area, name, accessibleName, left, top, width, height) {
+function makeArea(area, name, accessibleName, left, top, width, height, border, back) {
   const canvas = document.createElement('canvas');
   canvas.id = text8(name);
   canvas.className = 'area';
@@ -65,7 +71,8 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
   // Border included: the canvas holds the surface, its padding the sunken edge.
-  place(canvas, left, top, width - 4, height - 4);
+  Object.assign(canvas.style, { padding: border + 'px', background: cssRgb(back) });
+  place(canvas, left, top, width - 2 * border, height - 2 * border);
   areas[area] = canvas;
   // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
   canvas.context = canvas.getContext('2d', { willReadFrequently: true });
@@ -181,7 +188,7 @@ function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
   commands[command] = { button, title };
   setEnabled(command, enabled);
   // 退出's panel offers the game anew with the Start command's caption.
-  if (command === 0) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
+  if (command === startCommand) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
 }
 
 function setCaption(command, caption, length) {
@@ -270,7 +277,7 @@ document.addEventListener(
 document.addEventListener(
   'keyup',
   (event) => {
-    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[kWellArea]);
+    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[wellArea]);
   },
   true
 );
@@ -294,11 +301,11 @@ function disarmTimer() {
 
 // The About box and the end of the game.
 
-function showAbout(title, text, ok) {
+function showAbout(title, text, paragraphBreak, ok) {
   $('aboutTitle').textContent = text8(title);
   $('aboutText').replaceChildren(
     ...text8(text)
-      .split('\r\n\r\n')
+      .split(text8(paragraphBreak))
       .map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph }))
   );
   $('aboutOk').textContent = text8(ok);
@@ -314,10 +321,10 @@ about.addEventListener('close', () => {
 function showEnded(ended) {
   $('ended').hidden = !ended;
   if (ended) $('again').focus({ preventScroll: true });
-  else areas[kWellArea].focus({ preventScroll: true });
+  else areas[wellArea].focus({ preventScroll: true });
 }
 
-$('again').addEventListener('click', () => _Choose(0));
+$('again').addEventListener('click', () => _Choose(startCommand));
 
 function say(message, length) {
   // A new text node each time, so that the same message twice is spoken twice.
@@ -350,7 +357,7 @@ async function ready() {
   await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
-  areas[kWellArea].focus({ preventScroll: true });
+  areas[wellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
 }
