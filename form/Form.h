@@ -32,8 +32,6 @@ public:
     // Form_Load run again. The areas keep their last pictures and the labels their texts until
     // the next game draws them.
     void Renew();
-    // The window is closing: nothing to do, nothing is saved.
-    void Form_Unload() {}
     // Every key press, whichever area has the focus (the key preview), with the modifiers held
     // (VirtualKeys' masks): a menu shortcut chooses its command, any other key goes to
     // Form_KeyDown. Returns whether the key was the game's (IsGameKey), so that a platform that

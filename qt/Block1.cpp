@@ -218,7 +218,7 @@ bool Block1::eventFilter(QObject* watched, QEvent* event)
 
 void Block1::closeEvent(QCloseEvent* event)
 {
-    form_.Form_Unload();
+    // Nothing is saved: the window closing ends the program.
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -41,8 +41,8 @@ public:
     // Milliseconds to the clock's next tick, -1 when it is not armed.
     int TimerRemaining() const { return clock_.remainingTime(); }
 
-    // Platform, which these carry out. The timer's and the commands' are virtual for the
-    // timer benchmark, which watches them.
+    // Platform, which these carry out. The timer's two and SetCommandEnabled are virtual for
+    // the timer benchmark, which watches them.
     void ShowArea(AreaName area, const Rect& units);
     void SetLabelText(std::size_t index, std::string_view text);
     void SetCommandCaption(Command command, std::string_view caption);

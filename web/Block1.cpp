@@ -134,7 +134,7 @@ void Block1::KeyUp(int code, bool wellFocused)
         form_.GameArea_KeyUp(static_cast<std::int16_t>(code));
 }
 
-void Block1::TimerFired()
+void Block1::Tick()
 {
     form_.TimerFired();
     AfterEvent();

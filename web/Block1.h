@@ -38,7 +38,8 @@ public:
     // says whether the key was the game's, so that the page keeps it from the browser.
     bool KeyDown(int code, std::int16_t shift);
     void KeyUp(int code, bool wellFocused);
-    void TimerFired();
+    // The drop timer's timeout went off.
+    void Tick();
     void Choose(Command command);
     void AboutClosed();
 

@@ -69,9 +69,9 @@ EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
     window->KeyUp(code, wellFocused != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void TimerFired()
+EMSCRIPTEN_KEEPALIVE void Tick()
 {
-    window->TimerFired();
+    window->Tick();
 }
 
 EMSCRIPTEN_KEEPALIVE void Choose(int command)

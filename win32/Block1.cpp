@@ -205,7 +205,7 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        form_.Form_Unload();
+        // Nothing is saved: the window closing ends the program.
         ExitProcess(0);
     default:
         break;

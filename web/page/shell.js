@@ -290,7 +290,7 @@ function armTimer(milliseconds) {
   clearTimeout(pending);
   pending = setTimeout(() => {
     pending = 0;
-    _TimerFired();
+    _Tick();
   }, milliseconds);
 }
 
