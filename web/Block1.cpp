@@ -54,9 +54,8 @@ Block1::Block1(Random& random)
 
 void Block1::Open(double ratio)
 {
-    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded, Layout::kClientSize.width,
-                   Layout::kClientSize.height, RgbOf(Colours::kWindowBack), static_cast<int>(AreaName::GameArea),
-                   static_cast<int>(Command::start));
+    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded,
+                   static_cast<int>(AreaName::GameArea), static_cast<int>(Command::start));
     // The tab's icon, which the page also shows for the window's.
     std::uint32_t icon[IconPicture::kLarge * IconPicture::kLarge];
     PixelCanvas iconCanvas({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge});

@@ -5,9 +5,9 @@
 
 #include <emscripten.h>
 
-EM_JS(void, PageMakeWindow, (const char* caption, const char* gameMenu, const char* endedText, int width, int height,
-                             int back, int wellArea, int startCommand),
-      { makeWindow(caption, gameMenu, endedText, width, height, back, wellArea, startCommand); });
+EM_JS(void, PageMakeWindow, (const char* caption, const char* gameMenu, const char* endedText, int wellArea,
+                             int startCommand),
+      { makeWindow(caption, gameMenu, endedText, wellArea, startCommand); });
 EM_JS(void, PageSetIcon, (const std::uint32_t* bits, int size), { setIcon(bits, size); });
 EM_JS(void, PageMakeArea, (int area, const char* name, const char* accessibleName, int left, int top, int width,
                            int height, int border, int back),

@@ -10,10 +10,10 @@
 
 extern "C" {
 
-// The caption, and the texts of the page's own that the window system would draw; the client
-// area's size (96 dpi units) and colour (0xRRGGBB); which area is the well, which command Start.
-void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText, int width, int height, int back,
-                    int wellArea, int startCommand);
+// The caption, and the texts of the page's own that the window system would draw; which area
+// is the well, which command Start. (The client area's size and colour are in the page's style,
+// written there by the build.)
+void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText, int wellArea, int startCommand);
 // The program's icon, size pixels square (0xffRRGGBB).
 void PageSetIcon(const std::uint32_t* bits, int size);
 // An area's box, its sunken border included, in 96 dpi units, and its colour (0xRRGGBB); then

@@ -51,9 +51,8 @@ const setMnemonic = (element, caption, action) => {
 
 const cssRgb = (rgb) => `rgb(${rgb >> 16}, ${(rgb >> 8) & 0xff}, ${rgb & 0xff})`;
 
-function makeWindow(caption, gameMenuCaption, endedText, width, height, back, well, start) {
+function makeWindow(caption, gameMenuCaption, endedText, well, start) {
   document.title = text8(caption);
-  Object.assign($('client').style, { width: width + 'px', height: height + 'px', background: cssRgb(back) });
   wellArea = well;
   startCommand = start;
   $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption), openMenu));
