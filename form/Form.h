@@ -2,7 +2,8 @@
 // Block1's behaviour, for every front end: the game, the drop timer's rules, the areas' records
 // and the design's handlers with their names, and the game's Screen over the two areas. A
 // front end makes the window from the tables (kLabels, kMenu, the layout), hands every event to
-// the handler of its name, and does what the form asks of it through Platform.
+// the handler of its name (every key press to KeyPress, which takes the menu's shortcuts too),
+// and does what the form asks of it through Platform.
 
 #include <cstddef>
 #include <cstdint>

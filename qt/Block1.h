@@ -5,7 +5,8 @@
 //    the form's lines, WrappedLabel) and the menu bar with its shortcuts, from the form's
 //    tables, in the program's own Song face (Fonts, CrispTexts);
 //  - the drop timer: a single-shot QTimer;
-//  - the key preview, as an event filter on both areas;
+//  - the key preview, as an event filter on both areas, which claims the game's keys from the
+//    menu's shortcuts so that the form takes them;
 //  - the About box (AboutBox), the end of the program, and AT-SPI's view of it all (a11y/);
 // and hands every event to the form's handler of its name.
 

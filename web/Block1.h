@@ -12,7 +12,8 @@
 //    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
 //    load;
 //  - the live region for the Announcer's messages (PageVoice);
-// and hands every event the page passes in to the form's handler of its name.
+// and hands every event the page passes in to the form's handler of its name, telling the page
+// which keys were the game's.
 
 #include <cstddef>
 #include <cstdint>
