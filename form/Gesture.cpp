@@ -63,5 +63,5 @@ void Gesture::Press(Form& form, int key) const
 void Gesture::Release(Form& form, int key) const
 {
     if (area_ == AreaName::GameArea)
-        form.GameArea_KeyUp(static_cast<std::int16_t>(key), 0);
+        form.GameArea_KeyUp(static_cast<std::int16_t>(key));
 }
