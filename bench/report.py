@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 
 RATIO_LIMIT = 1.10
+WEB_START_LIMIT = 1.5  # the page's start against a page with the same markup and one canvas
 CPU_LIMIT_PERCENT = 0.5
 CAPTION_KIB = 14  # "程序大小:14KB" in the window's caption
 
@@ -73,10 +74,10 @@ def micro_rows(table, path):
                   met=yes(micros < target) if target else "-")
 
 
-def ratio_row(table, label, game, floor, unit, digits=1):
+def ratio_row(table, label, game, floor, unit, digits=1, limit=RATIO_LIMIT):
     ratio = game / floor
     table.add(label, f"{game:.{digits}f} {unit}", f"{floor:.{digits}f} {unit}", f"{ratio:.3f}",
-              f"<= {RATIO_LIMIT:.2f}x", yes(ratio <= RATIO_LIMIT))
+              f"<= {limit:.2f}x", yes(ratio <= limit))
 
 
 def desktop_rows(table, runs, window_s):
@@ -124,6 +125,13 @@ def timer_rows(table, timer):
                       f"{ratio:.2f}", f"<= {limit:.0f} ms", yes(game[key] <= limit))
 
 
+def web_start_rows(table, start):
+    table.section(f"page in headless Chromium, median of {start['runs']} interleaved runs each"
+                  " (floor: the same markup and one drawn canvas)")
+    ratio_row(table, "start: navigation -> window drawn with its areas", start["page_ms"], start["floor_ms"], "ms",
+              limit=WEB_START_LIMIT)
+
+
 def stripped_kib(program):
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, os.path.basename(program))
@@ -145,6 +153,7 @@ def main():
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--game", required=True)
     parser.add_argument("--floor", required=True)
+    parser.add_argument("--web-start", help="bench/web/start-bench's results, if it ran")
     args = parser.parse_args()
     with open(args.desktop) as source:
         desktop = json.load(source)
@@ -154,6 +163,9 @@ def main():
     desktop_rows(table, desktop["runs"], desktop["window_s"])
     timer_rows(table, desktop["timer"])
     size_rows(table, args.game, args.floor)
+    if args.web_start:
+        with open(args.web_start) as source:
+            web_start_rows(table, json.load(source))
     table.print()
     print(f"\nmachine: {os.cpu_count()} cores (nproc: {subprocess.run(['nproc'], capture_output=True, text=True).stdout.strip()})")
 

@@ -8,9 +8,8 @@
 namespace Drawing {
 namespace {
 
-// Cells stand on a 20-unit pitch, the top-left one starting at (5, 5).
+// The top-left cell starts at (5, 5).
 constexpr int kCellOrigin = 5;
-constexpr int kCellPitch = 20;
 constexpr int kCellSpan = 18;  // x2 - x1 of a cell
 
 constexpr int kFrameFrom = 3;

@@ -7,6 +7,9 @@ class Game;
 
 namespace Drawing {
 
+// Cells stand on a 20-unit pitch, in the well and in the preview.
+inline constexpr int kCellPitch = 20;
+
 // A block with corners (x1, y1)-(x2, y2): three edges and the face.
 void Block(Canvas& area, int x1, int y1, int x2, int y2);
 

@@ -3,22 +3,26 @@
 //  - the window: the page's title as its caption, the program's icon as the tab's, centred in
 //    the view by the page's style;
 //  - the drawing areas: the records' and device pictures' memory here, copied by the page onto
-//    two canvases, at the page's device pixel ratio (DeviceMemory);
+//    two canvases in their byte order (CanvasBytes), at the device pixels per unit the page
+//    asks for: the screen's ratio, or the fitted window's (DeviceMemory);
 //  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its
 //    lines) and the menu bar, from the form's tables;
-//  - the drop timer: the page's setTimeout, each interval from the last tick's scheduled time;
+//  - the drop timer: the page's setTimeout;
 //  - the About box: the page's <dialog>, which does not block: the page says when it closed;
 //  - the end of the program: a page cannot close its tab, so 退出 ends the game at once, the
 //    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
 //    load;
 //  - the live region for the Announcer's messages (PageVoice);
-// and hands every event the page passes in to the form's handler of its name.
+//  - fingers and pens on the areas: their strokes, which the form's Gesture reads as keys;
+// and hands every event the page passes in to the form's handler of its name, telling the page
+// which keys were the game's.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "form/Form.h"
+#include "form/Gesture.h"
 #include "form/Platform.h"
 #include "look/Layout.h"
 #include "web/PageVoice.h"
@@ -34,11 +38,15 @@ public:
     // The page moved to a screen of another device pixel ratio, or was zoomed.
     void Rescale(double ratio);
 
-    // What the page passes in. KeyDown says whether the key was the game's, so that the page
-    // keeps it from the browser.
-    bool KeyDown(int code);
+    // What the page passes in, a key press with the modifiers held (VirtualKeys' masks). KeyDown
+    // says whether the key was the game's, so that the page keeps it from the browser.
+    bool KeyDown(int code, std::int16_t shift);
     void KeyUp(int code, bool wellFocused);
-    void TimerFired();
+    // A finger's or a pen's stroke on an area, in units; the page numbers the phases so.
+    enum class StrokePhase { Begin, Move, Lift, Cancel };
+    void Stroke(AreaName area, StrokePhase phase, int x, int y);
+    // The drop timer's timeout went off.
+    void Tick();
     void Choose(Command command);
     void AboutClosed();
 
@@ -63,11 +71,14 @@ private:
     // The records' device pictures for the ratio, drawn anew from the records.
     void ScaleRecords(double ratio);
     void ShowWhole(AreaName area);
+    // Hands the part (device pixels) of the area's picture to the page, through staging_.
+    void Copy(AreaName area, const Rect& part);
 
-    Random& random_;
     PageVoice voice_;
     Form form_;
+    Gesture gesture_;
     UnitScale scale_;
+    std::uint32_t* staging_ = nullptr;  // room for the well's picture, in the canvas's byte order
     bool ending_ = false;  // 退出 was chosen in the event being handled
     bool ended_ = false;   // and the page shows it, until the next game
 

@@ -1,6 +1,6 @@
 // The form with no window, playing a script from stdin for the page check to hold the page
 // against: for each line, one line of JSON with what the screen reader was told, the timer's
-// state after it and how many ticks it ran. Games draw from ClockRandom with the fixed seed.
+// state after it, the intervals it armed the timer for, in order, and how many ticks it ran. Games draw from ClockRandom with the fixed seed.
 //
 //   start | pause        the menu command (F5, F8)
 //   key CODE             a key press (the key preview)
@@ -44,13 +44,18 @@ public:
     void SetLabelText(std::size_t, std::string_view) {}
     void SetCommandCaption(Command, std::string_view) {}
     void SetCommandEnabled(Command, bool) {}
-    void ArmTimer(int milliseconds) { armed = milliseconds; }
+    void ArmTimer(int milliseconds)
+    {
+        armed = milliseconds;
+        arms += (arms.empty() ? "" : ",") + std::to_string(milliseconds);
+    }
     void DisarmTimer() { armed = 0; }
     void CentreOnScreen() {}
     void ShowAboutBox() {}
     void EndProgram() {}
 
     int armed = 0;  // 0: disarmed
+    std::string arms;  // every interval armed since the last line, as JSON numbers
 };
 
 class Heard final : public Voice {
@@ -141,7 +146,7 @@ int main(int argc, char** argv)
             if (command == "key")
                 form.Form_KeyDown(static_cast<std::int16_t>(code), 0);
             else
-                form.GameArea_KeyUp(static_cast<std::int16_t>(code), 0);
+                form.GameArea_KeyUp(static_cast<std::int16_t>(code));
         } else if (command == "tick") {
             ticks = tick() ? 1 : 0;
         } else if (command == "end") {
@@ -164,7 +169,9 @@ int main(int argc, char** argv)
         for (const std::string& message : heard.said)
             said += (said.empty() ? "" : ",") + Quoted(message);
         heard.said.clear();
-        std::printf("{\"said\": [%s], \"timer\": %d, \"ticks\": %d}\n", said.c_str(), platform.armed, ticks);
+        std::printf("{\"said\": [%s], \"timer\": %d, \"armed\": [%s], \"ticks\": %d}\n", said.c_str(), platform.armed,
+                    platform.arms.c_str(), ticks);
+        platform.arms.clear();
         std::fflush(stdout);
     }
     return 0;

@@ -113,15 +113,21 @@ class Selenium:
 class Chromium(Selenium):
     name = "Chromium"
 
-    def __init__(self, url, ratio, hooks, work):
+    def __init__(self, url, ratio, hooks, work, phone=None):
+        """phone: (width, height) of a touch screen's view to emulate, at the screen's ratio."""
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", f"--window-size={WIDTH},{HEIGHT}",
-                         f"--force-device-scale-factor={ratio}", "--no-first-run", "--disable-extensions"):
+        # On a phone, the screen's own ratio as well as the emulated one: else the emulation lays
+        # the page out in CSS pixels and snaps the areas' edges to them, as no phone does.
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", f"--force-device-scale-factor={ratio}",
+                         "--no-first-run", "--disable-extensions", *([] if phone else [f"--window-size={WIDTH},{HEIGHT}"])):
             options.add_argument(argument)
+        if phone:
+            options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+                "width": phone[0], "height": phone[1], "pixelRatio": ratio, "touch": True, "mobile": True}})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": hooks})

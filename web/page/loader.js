@@ -18,12 +18,15 @@ const bytesOf = (text) => {
 };
 const unpack = async (packed) =>
   new Response(new Blob([bytesOf(packed)]).stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();
-// Without the face the texts take the browser's, and the game still plays.
-const songFace = unpack(FACE).then((bytes) => {
-  const face = new FontFace('Morvek Song', bytes);
-  document.fonts.add(face);
-  return face.load();
-}).catch(() => {});
+// The face, unpacked when first asked for (the script asks once the window is up, or before, to
+// draw the labels at a ratio other than 1). Without it the texts take the browser's, and the
+// game still plays.
+let face;
+const songFace = () => face || (face = unpack(FACE).then((bytes) => {
+  const font = new FontFace('Morvek Song', bytes);
+  document.fonts.add(font);
+  return font.load();
+}).catch(() => {}));
 // The lengths of the style, the markup and the script (4 bytes each, little-endian), the three
 // texts, the module. The script (emscripten's glue, then shell.js) runs as the page's own, in
 // its global scope, as an inline script would.
@@ -39,4 +42,8 @@ unpack(CODE).then((bytes) => {
   const script = part(2);
   window.Module = { wasm: new Uint8Array(bytes, at) };
   document.head.append(Object.assign(document.createElement('script'), { textContent: script }));
+  // The window laid out while the module compiles, rather than once it runs.
+  document.body.getBoundingClientRect();
 }, () => document.body.append('这个浏览器无法打开 Morvek：它没有 DecompressionStream。'));
+// Beside the code where the labels will need it at once.
+if (devicePixelRatio !== 1) songFace();

@@ -5,8 +5,9 @@
 // Written without destructuring: emscripten 3.1.6's optimizer drops or garbles it.
 
 const kClockStart = -1;  // Start's seed for games seeded from the clock
-const kWellArea = 0;  // AreaName::GameArea
 const kTab = 9;
+let wellArea;  // which area is the well, and which command Start, as makeWindow says
+let startCommand;
 
 const areas = [];
 const labels = [];
@@ -48,13 +49,17 @@ const setMnemonic = (element, caption, action) => {
   return 'Alt+' + after[0];
 };
 
-function makeWindow(caption, gameMenuCaption, endedText) {
+const cssRgb = (rgb) => `rgb(${rgb >> 16}, ${(rgb >> 8) & 0xff}, ${rgb & 0xff})`;
+
+function makeWindow(caption, gameMenuCaption, endedText, well, start) {
   document.title = text8(caption);
+  wellArea = well;
+  startCommand = start;
   $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption), openMenu));
   $('endedText').textContent = text8(endedText);
 }
 
-function makeArea(area, name, accessibleName, left, top, width, height) {
+function makeArea(area, name, accessibleName, left, top, width, height, border, back) {
   const canvas = document.createElement('canvas');
   canvas.id = text8(name);
   canvas.className = 'area';
@@ -64,8 +69,24 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
+  // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
+  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
+  // makes nothing of a finger here: no tap, no fling, no mouse events after it.
+  canvas.addEventListener('touchstart', (event) => event.preventDefault());
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
+    canvas.addEventListener(type, (event) => {
+      if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
+      stroke = phase > 1 ? null : event.pointerId;
+      if (!phase) {
+        canvas.setPointerCapture(stroke);
+        event.preventDefault();  // no mouse events after a pen either
+      }
+      _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
+    })
+  );
   // Border included: the canvas holds the surface, its padding the sunken edge.
-  place(canvas, left, top, width - 4, height - 4);
+  Object.assign(canvas.style, { padding: border + 'px', background: cssRgb(back) });
+  place(canvas, left, top, width - 2 * border, height - 2 * border);
   areas[area] = canvas;
   // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
   canvas.context = canvas.getContext('2d', { willReadFrequently: true });
@@ -81,29 +102,18 @@ function sizeArea(area, width, height, drawnAt) {
   canvas.style.height = height / drawnAt + 'px';
 }
 
-// The module's pixels are 0xffRRGGBB words; a canvas takes bytes R, G, B, A.
-function imageOf(bits, stride, left, top, width, height) {
-  const from = new Uint32Array(wasmMemory.buffer);
-  const image = new ImageData(width, height);
-  const to = new Uint32Array(image.data.buffer);
-  for (let y = 0, k = 0; y < height; ++y) {
-    for (let i = (bits >> 2) + (top + y) * stride + left, end = i + width; i < end; ++i) {
-      const pixel = from[i];
-      to[k++] = (pixel & 0xff00ff00) | ((pixel >> 16) & 0xff) | ((pixel & 0xff) << 16);
-    }
-  }
-  return image;
-}
+// The module's pictures come in a canvas's byte order, R, G, B, A (web/CanvasBytes.h).
+const imageOf = (bits, width, height) => new ImageData(new Uint8ClampedArray(wasmMemory.buffer, bits, width * height * 4), width);
 
-function showArea(area, bits, stride, left, top, width, height) {
-  if (width > 0 && height > 0) areas[area].context.putImageData(imageOf(bits, stride, left, top, width, height), left, top);
+function showArea(area, bits, left, top, width, height) {
+  areas[area].context.putImageData(imageOf(bits, width, height), left, top);
 }
 
 // As a picture of its own: a data URL, which the browser does not fetch.
 function setIcon(bits, size) {
   const canvas = document.createElement('canvas');
   canvas.width = canvas.height = size;
-  canvas.getContext('2d').putImageData(imageOf(bits, size, 0, 0, size, size), 0, 0);
+  canvas.getContext('2d').putImageData(imageOf(bits, size, size), 0, 0);
   document.querySelector('link[rel=icon]').href = canvas.toDataURL();
 }
 
@@ -181,7 +191,7 @@ function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
   commands[command] = { button, title };
   setEnabled(command, enabled);
   // 退出's panel offers the game anew with the Start command's caption.
-  if (command === 0) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
+  if (command === startCommand) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
 }
 
 function setCaption(command, caption, length) {
@@ -223,7 +233,10 @@ document.addEventListener('pointerdown', (event) => {
   if (menuOpen() && !$('menubar').contains(event.target)) closeMenu();
   // A click beside the controls leaves the focus where it was, as in a desktop window.
   if (!event.target.closest('button, .area, dialog')) event.preventDefault();
+  touching = event.pointerType !== 'mouse';
 });
+// A finger held still is a tap in waiting, not a call for the browser's menu.
+document.addEventListener('contextmenu', (event) => touching && event.preventDefault());
 
 // The keys: the window's key preview, then the menu's and Tab's own.
 
@@ -259,7 +272,7 @@ document.addEventListener(
       return;
     }
     if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click
-    if (_KeyDown(code)) {
+    if (_KeyDown(code, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey)) {
       event.preventDefault();
       closeMenu();
     }
@@ -270,28 +283,21 @@ document.addEventListener(
 document.addEventListener(
   'keyup',
   (event) => {
-    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[kWellArea]);
+    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[wellArea]);
   },
   true
 );
 
-// The drop timer: each interval runs from when the last tick was due, not from when it ran,
-// so the beat does not drift; a tick late by more than an interval starts the beat anew.
+// The drop timer: one timeout, milliseconds from now, as the form arms it (at a tick's end).
 
-let due = 0;
 let pending = 0;  // the armed timeout, if any
-let ticking = false;
 
 function armTimer(milliseconds) {
-  const now = performance.now();
-  due = ticking && due + milliseconds > now ? due + milliseconds : now + milliseconds;
   clearTimeout(pending);
   pending = setTimeout(() => {
     pending = 0;
-    ticking = true;
-    _TimerFired();
-    ticking = false;
-  }, due - now);
+    _Tick();
+  }, milliseconds);
 }
 
 function disarmTimer() {
@@ -301,11 +307,11 @@ function disarmTimer() {
 
 // The About box and the end of the game.
 
-function showAbout(title, text, ok) {
+function showAbout(title, text, paragraphBreak, ok) {
   $('aboutTitle').textContent = text8(title);
   $('aboutText').replaceChildren(
     ...text8(text)
-      .split('\r\n\r\n')
+      .split(text8(paragraphBreak))
       .map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph }))
   );
   $('aboutOk').textContent = text8(ok);
@@ -321,20 +327,42 @@ about.addEventListener('close', () => {
 function showEnded(ended) {
   $('ended').hidden = !ended;
   if (ended) $('again').focus({ preventScroll: true });
-  else areas[kWellArea].focus({ preventScroll: true });
+  else areas[wellArea].focus({ preventScroll: true });
 }
 
-$('again').addEventListener('click', () => _Choose(0));
+$('again').addEventListener('click', () => _Choose(startCommand));
 
 function say(message, length) {
   // A new text node each time, so that the same message twice is spoken twice.
   $('voice').replaceChildren(text8(message, length));
 }
 
-// A new ratio: another screen, or the page zoomed. Zooming resizes the viewport too, and some
-// browsers tell of the new ratio only then.
+// The window's size on the screen. Where the view holds it and a mouse points, one CSS pixel
+// per unit, at the screen's ratio. On a touch screen, or in a view too small for it, the window
+// scaled whole (CSS zoom) to the largest whole number of device pixels per unit that fits, one
+// at least, so that every unit of the areas is a square of whole pixels.
+const kOutline = 2;  // the window's 1 px outline, on both sides
+const coarse = matchMedia('(pointer: coarse)');
+let zoom = 1;  // CSS pixels per unit
+let stroke = null;  // the pointer steering, if any
+let touching = false;  // whether the last pointer down was a finger or a pen
+
+// The window's device pixels per unit.
+function fit() {
+  const frame = $('window');
+  const screen = devicePixelRatio || 1;
+  frame.style.zoom = '';
+  const room = Math.min(innerWidth / (frame.offsetWidth + kOutline), innerHeight / (frame.offsetHeight + kOutline));
+  const fitted = coarse.matches || room < 1 ? Math.max(1, Math.floor(screen * room + 1e-6)) : screen;
+  zoom = fitted / screen;
+  if (zoom !== 1) frame.style.zoom = zoom;
+  return fitted;
+}
+
+// A new ratio: another screen, the page zoomed, the view resized or turned, or another pointer.
+// Zooming resizes the viewport too, and some browsers tell of the new ratio only then.
 function followRatio() {
-  const now = devicePixelRatio || 1;
+  const now = fit();
   if (now === ratio) return;
   ratio = now;
   _Rescale(ratio);
@@ -342,7 +370,7 @@ function followRatio() {
 }
 
 function watchRatio() {
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
+  matchMedia(`(resolution: ${devicePixelRatio || 1}dppx)`).addEventListener(
     'change',
     () => {
       followRatio();
@@ -354,10 +382,15 @@ function watchRatio() {
 
 // emscripten's glue calls ready() once the module runs; this declaration, the later one, is it.
 async function ready() {
-  await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
+  ratio = fit();
+  // The labels' outlines are the face's (the loader's, web/page/loader.js); at a ratio of 1 the
+  // strikes draw them, and the face can come after the first picture, two frames on.
+  if (ratio !== 1) await songFace();
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
-  areas[kWellArea].focus({ preventScroll: true });
+  areas[wellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
+  coarse.addEventListener('change', followRatio);
+  requestAnimationFrame(() => requestAnimationFrame(() => songFace().then(() => labels.forEach(drawLabel))));
 }

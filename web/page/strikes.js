@@ -1,7 +1,7 @@
 // The Song face's bitmap strikes, drawn pixel by pixel. The desktop builds draw a strike
 // wherever the face has one; a page can ask a browser for neither strikes nor unsmoothed text,
 // so at a device pixel ratio of 1 it draws the texts from the strikes, and its pixels are theirs.
-// web/tools/cut-strikes.py puts the data in: per pixel size its ascent, descent, characters,
+// tools/cut-strikes.py puts the data in: per pixel size its ascent, descent, characters,
 // each field's lowest value and bit count, and the glyphs' bit stream (advance, ink box, ink).
 const SongStrikes = ((strikes) => {
   const bySize = new Map();
@@ -57,20 +57,23 @@ const SongStrikes = ((strikes) => {
       ctx.shadowColor = "transparent";
       ctx.filter = "none";
       ctx.fillStyle = `rgb(${r},${g},${b})`;
+      // One fill for the whole text: a call per run took longer than the rest of the window.
+      const ink = new Path2D();
       let pen = x;
       for (const character of text) {
-        const { advance, left, top, width, height, ink } = glyph(found, px, character.codePointAt(0));
+        const { advance, left, top, width, height, ink: bits } = glyph(found, px, character.codePointAt(0));
         // Whole-pixel rectangles, a run of ink at a time: nothing for the canvas to smooth.
-        for (let row = 0, at = ink; row < height; ++row, at += width) {
+        for (let row = 0, at = bits; row < height; ++row, at += width) {
           for (let column = 0; column < width; ) {
             const start = column;
             while (column < width && found.bit(at + column)) ++column;
-            if (column > start) ctx.fillRect(pen + left + start, baselineY - top + row, column - start, 1);
+            if (column > start) ink.rect(pen + left + start, baselineY - top + row, column - start, 1);
             else ++column;
           }
         }
         pen += advance;
       }
+      ctx.fill(ink);
       ctx.restore();
       return pen - x;
     },
