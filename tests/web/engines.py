@@ -381,6 +381,9 @@ class WebKit(Selenium):
         return "file://" + os.path.abspath(copy) + ("#" + fragment if fragment else "")
 
     def screenshot(self, element_id=None):
+        # After two frames: WebKit shows what the page last drew, and a screenshot at once can
+        # be of the frame before.
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
         shot = self.driver.get_screenshot_as_png()
         if not element_id:
             return shot
