@@ -31,19 +31,21 @@ enum class Event : std::uint8_t {
     BlockingAbout,  // the box is closed before the command returns
     AboutClosed,
     Tick,      // the armed timer goes off on time
+    Ticks,     // 2 to 33 times by one more byte, each an event of its own
     LateTick,  // late by 4 ms times one more byte
     StaleTick, // a tick that was on its way when the timer was disarmed
 };
 
 // By an input byte, modulo their count: ticks move a game on, so they come most often.
 constexpr Event kEvents[] = {
-    Event::Tick, Event::Tick, Event::Tick, Event::Tick, Event::Tick, Event::Tick, Event::LateTick, Event::LateTick,
+    Event::Tick, Event::Tick, Event::Tick, Event::Tick, Event::Ticks, Event::Ticks, Event::LateTick, Event::LateTick,
     Event::Left, Event::Left, Event::Left, Event::Right, Event::Right, Event::Right, Event::Up, Event::Up, Event::Up,
     Event::Down, Event::Down, Event::DownReleased, Event::DownReleased, Event::KeyPressed, Event::ShortcutPressed,
     Event::KeyReleased, Event::ReleasedOnPreview, Event::Start, Event::Pause, Event::Exit, Event::About,
     Event::BlockingAbout, Event::AboutClosed, Event::StaleTick,
 };
 constexpr int kLateStep = 4;  // ms
+constexpr int kMostTicks = 32;
 
 class Input {
 public:
@@ -163,6 +165,10 @@ public:
     void Play(Event event, Input& input);
 
 private:
+    // One event: what it did is checked once it is over.
+    template <typename Deliver>
+    void Step(Deliver deliver);
+    Outcome Deliver(Event event, Input& input);
     Outcome Press(std::int16_t code);
     Outcome Release(std::int16_t code, AreaName focus);
     // A command, delivered by deliver: from the menu or by its shortcut.
@@ -177,7 +183,7 @@ private:
     Outcome StaleTick();
     void CheckPromises(const Snapshot& before, const Outcome& outcome);
     void CheckSaid(const Snapshot& before, const Outcome& outcome);
-    void CheckShown(const Outcome& outcome);
+    void CheckShown();
 
     FormWindow& window_;
     FreshDrawing& drawing_;
@@ -188,30 +194,48 @@ private:
 
 void Session::Play(Event event, Input& input)
 {
+    if (event == Event::Ticks) {
+        const int ticks = 2 + input.Byte() % kMostTicks;
+        for (int tick = 0; tick < ticks; ++tick)
+            Step([&] { return Tick(0); });
+    } else {
+        Step([&] { return Deliver(event, input); });
+    }
+}
+
+template <typename Deliver>
+void Session::Step(Deliver deliver)
+{
     const Snapshot before(window_);
     window_.platform.shown.clear();
-    Outcome outcome;
-    switch (event) {
-    case Event::Left: outcome = Press(VirtualKeys::kLeft); break;
-    case Event::Right: outcome = Press(VirtualKeys::kRight); break;
-    case Event::Up: outcome = Press(VirtualKeys::kUp); break;
-    case Event::Down: outcome = Press(VirtualKeys::kDown); break;
-    case Event::DownReleased: outcome = Release(VirtualKeys::kDown, AreaName::GameArea); break;
-    case Event::KeyPressed: outcome = Press(input.Code()); break;
-    case Event::ShortcutPressed: outcome = Press(kMenu[input.Byte() % kMenu.size()].key); break;
-    case Event::KeyReleased: outcome = Release(input.Code(), AreaName::GameArea); break;
-    case Event::ReleasedOnPreview: outcome = Release(input.Code(), AreaName::NextArea); break;
-    case Event::Start: outcome = Choose(Command::start, false); break;
-    case Event::Pause: outcome = Choose(Command::GamePause, false); break;
-    case Event::Exit: outcome = Choose(Command::qui, false); break;
-    case Event::About: outcome = Choose(Command::abo, false); break;
-    case Event::BlockingAbout: outcome = Choose(Command::abo, true); break;
-    case Event::AboutClosed: outcome = CloseAbout(); break;
-    case Event::Tick: outcome = Tick(0); break;
-    case Event::LateTick: outcome = Tick(kLateStep * (1 + input.Byte())); break;
-    case Event::StaleTick: outcome = StaleTick(); break;
-    }
+    const Outcome outcome = deliver();
     CheckPromises(before, outcome);
+}
+
+Outcome Session::Deliver(Event event, Input& input)
+{
+    switch (event) {
+    case Event::Left: return Press(VirtualKeys::kLeft);
+    case Event::Right: return Press(VirtualKeys::kRight);
+    case Event::Up: return Press(VirtualKeys::kUp);
+    case Event::Down: return Press(VirtualKeys::kDown);
+    case Event::DownReleased: return Release(VirtualKeys::kDown, AreaName::GameArea);
+    case Event::KeyPressed: return Press(input.Code());
+    case Event::ShortcutPressed: return Press(kMenu[input.Byte() % kMenu.size()].key);
+    case Event::KeyReleased: return Release(input.Code(), AreaName::GameArea);
+    case Event::ReleasedOnPreview: return Release(input.Code(), AreaName::NextArea);
+    case Event::Start: return Choose(Command::start, false);
+    case Event::Pause: return Choose(Command::GamePause, false);
+    case Event::Exit: return Choose(Command::qui, false);
+    case Event::About: return Choose(Command::abo, false);
+    case Event::BlockingAbout: return Choose(Command::abo, true);
+    case Event::AboutClosed: return CloseAbout();
+    case Event::Tick:
+    case Event::Ticks: return Tick(0);
+    case Event::LateTick: return Tick(kLateStep * (1 + input.Byte()));
+    case Event::StaleTick: return StaleTick();
+    }
+    return {};
 }
 
 Outcome Session::Press(std::int16_t code)
@@ -391,14 +415,14 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
           "About shows one box, only when no box is up");
 
     // The areas.
-    const bool redrawn = drawing_.Follow(g);
+    drawing_.Follow(g);
     Check(drawing_.Matches(AreaName::GameArea, form.Area(AreaName::GameArea).Record()),
           "the well's record is a fresh drawing of the state");
     Check(drawing_.Matches(AreaName::NextArea, form.Area(AreaName::NextArea).Record()),
           "the preview's record is a fresh drawing of the state");
     // Where a page's program ended, the window keeps its last picture until the next Start.
-    if (redrawn && !outcome.programEnded)
-        CheckShown(outcome);
+    if (!outcome.programEnded)
+        CheckShown();
 
     // The labels.
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
@@ -419,7 +443,7 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
     CheckSaid(before, outcome);
 }
 
-void Session::CheckShown(const Outcome& outcome)
+void Session::CheckShown()
 {
     for (const AreaName area : {AreaName::GameArea, AreaName::NextArea}) {
         Rect shown;
@@ -429,7 +453,6 @@ void Session::CheckShown(const Outcome& outcome)
         const Rect changed = drawing_.Changed(area);
         Check(changed.Empty() || Intersect(changed, shown) == changed, "every pixel that changed is shown anew");
     }
-    (void)outcome;
 }
 
 void Session::CheckSaid(const Snapshot& before, const Outcome& outcome)

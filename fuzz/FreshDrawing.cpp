@@ -1,17 +1,37 @@
 #include "fuzz/FreshDrawing.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 #include "look/Canvas.h"
 #include "look/Colours.h"
 #include "look/Drawing.h"
 #include "look/Layout.h"
 #include "rules/Game.h"
-#include "rules/ModBlock.h"
 
 namespace {
 
+using Box = FreshDrawing::Box;
+
+// Lists the boxes a drawing makes, in order.
+class ListingCanvas final : public Canvas {
+public:
+    explicit ListingCanvas(std::vector<Box>& boxes) : boxes_(boxes) {}
+    void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override
+    {
+        boxes_.push_back({BoxBetween(x1, y1, x2, y2), false, PixelOf(colour)});
+    }
+    void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override
+    {
+        boxes_.push_back({BoxBetween(x1, y1, x2, y2), true, PixelOf(colour)});
+    }
+
+private:
+    std::vector<Box>& boxes_;
+};
+
+// The two primitives written again plainly, so that the drawing checked against is not the
+// one under test, and built without the sanitizers' checks on every pixel.
 void Fill(const Pixels& image, const Rect& box, std::uint32_t pixel)
 {
     const Rect cut = Intersect(box, image.Bounds());
@@ -19,29 +39,18 @@ void Fill(const Pixels& image, const Rect& box, std::uint32_t pixel)
         std::fill_n(image.Row(y) + cut.left, cut.width, pixel);
 }
 
-// The two primitives written again plainly, so that the drawing checked against is not the
-// one under test, and built without the sanitizers' checks on every pixel, which only the
-// form's own drawing needs.
-class PlainCanvas final : public Canvas {
-public:
-    explicit PlainCanvas(const Pixels& image) : image_(image) {}
-    void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override
-    {
-        Fill(image_, BoxBetween(x1, y1, x2, y2), PixelOf(colour));
+void Paint(const Pixels& image, const Box& box, const Rect& within)
+{
+    const Rect& b = box.box;
+    if (!box.outline) {
+        Fill(image, Intersect(b, within), box.pixel);
+        return;
     }
-    void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override
-    {
-        const Rect box = BoxBetween(x1, y1, x2, y2);
-        const std::uint32_t pixel = PixelOf(colour);
-        Fill(image_, {box.left, box.top, box.width, 1}, pixel);
-        Fill(image_, {box.left, box.Bottom() - 1, box.width, 1}, pixel);
-        Fill(image_, {box.left, box.top, 1, box.height}, pixel);
-        Fill(image_, {box.Right() - 1, box.top, 1, box.height}, pixel);
-    }
-
-private:
-    Pixels image_;
-};
+    const Rect edges[] = {{b.left, b.top, b.width, 1}, {b.left, b.Bottom() - 1, b.width, 1},
+                          {b.left, b.top, 1, b.height}, {b.Right() - 1, b.top, 1, b.height}};
+    for (const Rect& edge : edges)
+        Fill(image, Intersect(edge, within), box.pixel);
+}
 
 // Whether width pixels from a and b are the same; a loop rather than memcmp, which the
 // sanitizers intercept and libFuzzer traces.
@@ -53,108 +62,95 @@ bool SameRow(const std::uint32_t* a, const std::uint32_t* b, int width)
     return differ == 0;
 }
 
-// The smallest rectangle holding every pixel in which the two pictures differ.
-Rect Difference(const Pixels& a, const Pixels& b)
-{
-    Rect changed;
-    for (int y = 0; y < a.height; ++y) {
-        const std::uint32_t* rowA = a.Row(y);
-        const std::uint32_t* rowB = b.Row(y);
-        if (SameRow(rowA, rowB, a.width))
-            continue;
-        int first = 0;
-        while (rowA[first] == rowB[first])
-            ++first;
-        int last = a.width - 1;
-        while (rowA[last] == rowB[last])
-            --last;
-        changed = Union(changed, {first, y, last - first + 1, 1});
-    }
-    return changed;
-}
-
 }  // namespace
 
 FreshDrawing::FreshDrawing()
-    : size_{{Layout::SurfaceOf(Layout::kGameArea).width, Layout::SurfaceOf(Layout::kGameArea).height},
-            {Layout::SurfaceOf(Layout::kNextArea).width, Layout::SurfaceOf(Layout::kNextArea).height}}
 {
-    for (int area = 0; area < 2; ++area)
-        for (auto& picture : pictures_[area])
-            picture.resize(static_cast<std::size_t>(size_[area].width * size_[area].height));
+    const Rect surfaces[] = {Layout::SurfaceOf(Layout::kGameArea), Layout::SurfaceOf(Layout::kNextArea)};
+    for (int i = 0; i < 2; ++i) {
+        areas_[i].size = {surfaces[i].width, surfaces[i].height};
+        areas_[i].picture.resize(static_cast<std::size_t>(surfaces[i].width * surfaces[i].height));
+    }
     Reset();
 }
 
 void FreshDrawing::Reset()
 {
-    drawn_ = {};
-    for (int area = 0; area < 2; ++area) {
-        const Pixels view = View(area, current_);
+    for (Area& area : areas_) {
+        const Pixels view = area.View();
         Fill(view, view.Bounds(), PixelOf(Colours::kAreaBack));
-        changed_[area] = {};
+        area.boxes.clear();
+        area.changed = {};
     }
 }
 
-Pixels FreshDrawing::View(int index, int generation)
+void FreshDrawing::Follow(const Game& game)
 {
-    return {pictures_[index][generation].data(), size_[index].width, size_[index].height, size_[index].width};
+    for (Area& area : areas_)
+        area.next.clear();
+    if (game.Started()) {
+        ListingCanvas well(areas_[0].next);
+        Drawing::DrawFrame(well);
+        Drawing::DrawBack(well, game);
+        Drawing::ShowItem(well, game);
+        ListingCanvas preview(areas_[1].next);
+        Drawing::ShowNextItem(preview, game);
+    }
+    for (Area& area : areas_)
+        Repaint(area);
 }
 
-FreshDrawing::Drawn FreshDrawing::Of(const Game& game)
+void FreshDrawing::Repaint(Area& area)
 {
-    Drawn drawn;
-    drawn.started = game.Started();
-    if (!drawn.started)
-        return drawn;
-    drawn.itemX = game.ItemX;
-    drawn.itemY = game.ItemY;
-    std::memcpy(drawn.itemCell, game.ItemCell, sizeof drawn.itemCell);
-    std::memcpy(drawn.nextCell, game.NextCell, sizeof drawn.nextCell);
-    drawn.colour = ModBlock::BlockColor;
-    for (int row = 1; row <= kWellRows; ++row)
-        for (int column = 1; column <= kWellColumns; ++column)
-            drawn.cells[static_cast<std::size_t>((row - 1) * kWellColumns + column - 1)] = game.Board(column, row);
-    return drawn;
-}
-
-bool FreshDrawing::Follow(const Game& game)
-{
-    const Drawn now = Of(game);
-    if (now == drawn_)
-        return false;
-    drawn_ = now;
-    current_ = 1 - current_;
-    Draw(game);
-    for (int area = 0; area < 2; ++area)
-        changed_[area] = Difference(View(area, current_), View(area, 1 - current_));
-    return true;
-}
-
-void FreshDrawing::Draw(const Game& game)
-{
-    const Pixels well = View(0, current_);
-    const Pixels preview = View(1, current_);
-    Fill(well, well.Bounds(), PixelOf(Colours::kAreaBack));
-    Fill(preview, preview.Bounds(), PixelOf(Colours::kAreaBack));
-    if (!game.Started())
-        return;
-    PlainCanvas wellCanvas(well);
-    Drawing::DrawFrame(wellCanvas);
-    Drawing::DrawBack(wellCanvas, game);
-    Drawing::ShowItem(wellCanvas, game);
-    PlainCanvas previewCanvas(preview);
-    Drawing::ShowNextItem(previewCanvas, game);
+    area.changed = {};
+    // Outside the boxes between the common start and the common end of the two lists, every
+    // pixel has the same boxes over it in the same order: only within them can it differ.
+    const std::vector<Box>& old = area.boxes;
+    const std::vector<Box>& now = area.next;
+    std::size_t start = 0;
+    while (start < old.size() && start < now.size() && old[start] == now[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < old.size() - start && end < now.size() - start && old[old.size() - 1 - end] == now[now.size() - 1 - end])
+        ++end;
+    Rect within;
+    for (std::size_t i = start; i < old.size() - end; ++i)
+        within = Union(within, old[i].box);
+    for (std::size_t i = start; i < now.size() - end; ++i)
+        within = Union(within, now[i].box);
+    const Pixels view = area.View();
+    within = Intersect(within, view.Bounds());
+    if (!within.Empty()) {
+        area.before.resize(static_cast<std::size_t>(within.width * within.height));
+        for (int y = 0; y < within.height; ++y)
+            std::copy_n(view.Row(within.top + y) + within.left, within.width, area.before.data() + y * within.width);
+        Fill(view, within, PixelOf(Colours::kAreaBack));
+        for (const Box& box : now)
+            Paint(view, box, within);
+        for (int y = 0; y < within.height; ++y) {
+            const std::uint32_t* was = area.before.data() + y * within.width;
+            const std::uint32_t* is = view.Row(within.top + y) + within.left;
+            if (SameRow(was, is, within.width))
+                continue;
+            int first = 0;
+            while (was[first] == is[first])
+                ++first;
+            int last = within.width - 1;
+            while (was[last] == is[last])
+                --last;
+            area.changed = Union(area.changed, {within.left + first, within.top + y, last - first + 1, 1});
+        }
+    }
+    area.boxes.swap(area.next);
 }
 
 bool FreshDrawing::Matches(AreaName area, ConstPixels picture) const
 {
-    const int index = Index(area);
-    const Size size = size_[index];
-    if (picture.width != size.width || picture.height != size.height)
+    const Area& mine = areas_[Index(area)];
+    if (picture.width != mine.size.width || picture.height != mine.size.height)
         return false;
-    const std::uint32_t* mine = pictures_[index][current_].data();
-    for (int y = 0; y < size.height; ++y)
-        if (!SameRow(picture.Row(y), mine + y * size.width, size.width))
+    for (int y = 0; y < mine.size.height; ++y)
+        if (!SameRow(picture.Row(y), mine.picture.data() + y * mine.size.width, mine.size.width))
             return false;
     return true;
 }

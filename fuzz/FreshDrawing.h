@@ -1,17 +1,16 @@
 #pragma once
 // Both areas as a fresh drawing of the game's state would leave them: the framed well with its
-// blocks and piece, and the preview, or only the background before the first game. Drawn anew
-// only when the state differs from the one last drawn; it also says where the last new drawing
-// differed from the one before.
+// blocks and piece, and the preview, or only the background before the first game. The drawing
+// is listed box by box at every event, and the pictures are painted anew only where the list
+// changed, which is all that can differ; it also says where the pixels changed.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "look/Geometry.h"
 #include "look/Pixels.h"
+#include "look/Rgb.h"
 #include "look/Voice.h"
-#include "rules/WellBoard.h"
 
 class Game;
 
@@ -21,32 +20,34 @@ public:
 
     // Both areas as before the first game.
     void Reset();
-    // Brings both pictures up to the state; whether they changed.
-    bool Follow(const Game& game);
+    // Brings both pictures up to the state.
+    void Follow(const Game& game);
     // Whether the area's picture is exactly this one.
     bool Matches(AreaName area, ConstPixels picture) const;
-    // Where the last Follow that changed the pictures changed the area's, in its units.
-    Rect Changed(AreaName area) const { return changed_[Index(area)]; }
+    // Where the last Follow changed the area's pixels, in its units; empty if nowhere.
+    Rect Changed(AreaName area) const { return areas_[Index(area)].changed; }
+
+    struct Box {
+        Rect box;  // as drawn, not cut to the surface
+        bool outline;
+        std::uint32_t pixel;
+        bool operator==(const Box&) const = default;
+    };
 
 private:
-    // What a drawing reads of the state.
-    struct Drawn {
-        bool started = false;
-        int itemX = 0, itemY = 0;
-        int itemCell[2][4]{};
-        std::int16_t nextCell[2][4]{};
-        std::int16_t colour = 0;
-        std::array<std::int16_t, kWellColumns * kWellRows> cells{};
-        friend bool operator==(const Drawn&, const Drawn&) = default;
-    };
-    static Drawn Of(const Game& game);
-    static int Index(AreaName area) { return area == AreaName::GameArea ? 0 : 1; }
-    Pixels View(int index, int generation);
-    void Draw(const Game& game);
+    struct Area {
+        Size size;
+        std::vector<std::uint32_t> picture;
+        std::vector<Box> boxes;  // the drawing the picture shows
+        std::vector<Box> next;   // the drawing of the new state
+        std::vector<std::uint32_t> before;  // the part painted anew, as it was
+        Rect changed;
 
-    Size size_[2];
-    std::vector<std::uint32_t> pictures_[2][2];  // by area, the current and the one before
-    int current_ = 0;
-    Drawn drawn_;
-    Rect changed_[2];
+        Pixels View() { return {picture.data(), size.width, size.height, size.width}; }
+    };
+    static int Index(AreaName area) { return area == AreaName::GameArea ? 0 : 1; }
+    // Paints the area's new drawing where it differs from the one shown.
+    static void Repaint(Area& area);
+
+    Area areas_[2];
 };
