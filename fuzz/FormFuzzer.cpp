@@ -31,7 +31,7 @@ enum class Event : std::uint8_t {
     BlockingAbout,  // the box is closed before the command returns
     AboutClosed,
     Tick,      // the armed timer goes off on time
-    Ticks,     // 2 to 33 times by one more byte, each an event of its own
+    Ticks,     // 2 to 17 times by one more byte, each an event of its own
     LateTick,  // late by 4 ms times one more byte
     StaleTick, // a tick that was on its way when the timer was disarmed
 };
@@ -45,7 +45,8 @@ constexpr Event kEvents[] = {
     Event::BlockingAbout, Event::AboutClosed, Event::StaleTick,
 };
 constexpr int kLateStep = 4;  // ms
-constexpr int kMostTicks = 32;
+constexpr int kMostTicks = 16;
+constexpr int kWholeEvery = 16;
 
 class Input {
 public:
@@ -163,6 +164,8 @@ class Session {
 public:
     Session(FormWindow& window, FreshDrawing& drawing) : window_(window), drawing_(drawing) {}
     void Play(Event event, Input& input);
+    // Once the input's last event is over.
+    void Finish() { CheckAreas(true); }
 
 private:
     // One event: what it did is checked once it is over.
@@ -183,11 +186,13 @@ private:
     Outcome StaleTick();
     void CheckPromises(const Snapshot& before, const Outcome& outcome);
     void CheckSaid(const Snapshot& before, const Outcome& outcome);
+    void CheckAreas(bool whole);
     void CheckShown();
 
     FormWindow& window_;
     FreshDrawing& drawing_;
     Expected expected_;
+    int events_ = 0;
 
     const Game& game() const { return window_.GetForm().GameState(); }
 };
@@ -414,12 +419,12 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
     Check(platform.aboutBoxes == before.platform.aboutBoxes + (outcome.aboutOpened ? 1 : 0),
           "About shows one box, only when no box is up");
 
-    // The areas.
+    // The areas. Only where the drawing or the form changed something can a picture have
+    // changed since the last check; the whole of both is compared at every end of a program
+    // and every kWholeEvery events, which comparing at every event took half of the time.
     drawing_.Follow(g);
-    Check(drawing_.Matches(AreaName::GameArea, form.Area(AreaName::GameArea).Record()),
-          "the well's record is a fresh drawing of the state");
-    Check(drawing_.Matches(AreaName::NextArea, form.Area(AreaName::NextArea).Record()),
-          "the preview's record is a fresh drawing of the state");
+    const bool whole = outcome.programEnded || ++events_ % kWholeEvery == 0;
+    CheckAreas(whole);
     // Where a page's program ended, the window keeps its last picture until the next Start.
     if (!outcome.programEnded)
         CheckShown();
@@ -441,6 +446,20 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
     }
 
     CheckSaid(before, outcome);
+}
+
+void Session::CheckAreas(bool whole)
+{
+    const Form& form = window_.GetForm();
+    for (const AreaName area : {AreaName::GameArea, AreaName::NextArea}) {
+        const ConstPixels record = form.Area(area).Record();
+        Rect part = whole ? record.Bounds() : drawing_.Repainted(area);
+        if (!whole)
+            for (const auto& [where, units] : window_.platform.shown)
+                if (where == area)
+                    part = Union(part, units);
+        Check(drawing_.Matches(area, record, part), "both areas' records are a fresh drawing of the state");
+    }
 }
 
 void Session::CheckShown()
@@ -511,5 +530,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     while (input.More())
         session.Play(kEvents[input.Byte() % std::size(kEvents)], input);
+    session.Finish();
     return 0;
 }

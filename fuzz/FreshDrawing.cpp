@@ -80,7 +80,7 @@ void FreshDrawing::Reset()
         const Pixels view = area.View();
         Fill(view, view.Bounds(), PixelOf(Colours::kAreaBack));
         area.boxes.clear();
-        area.changed = {};
+        area.changed = area.repainted = {};
     }
 }
 
@@ -120,6 +120,7 @@ void FreshDrawing::Repaint(Area& area)
         within = Union(within, now[i].box);
     const Pixels view = area.View();
     within = Intersect(within, view.Bounds());
+    area.repainted = within;
     if (!within.Empty()) {
         area.before.resize(static_cast<std::size_t>(within.width * within.height));
         for (int y = 0; y < within.height; ++y)
@@ -144,13 +145,14 @@ void FreshDrawing::Repaint(Area& area)
     area.boxes.swap(area.next);
 }
 
-bool FreshDrawing::Matches(AreaName area, ConstPixels picture) const
+bool FreshDrawing::Matches(AreaName area, ConstPixels picture, const Rect& part) const
 {
     const Area& mine = areas_[Index(area)];
     if (picture.width != mine.size.width || picture.height != mine.size.height)
         return false;
-    for (int y = 0; y < mine.size.height; ++y)
-        if (!SameRow(picture.Row(y), mine.picture.data() + y * mine.size.width, mine.size.width))
+    const Rect cut = Intersect(part, picture.Bounds());
+    for (int y = cut.top; y < cut.Bottom(); ++y)
+        if (!SameRow(picture.Row(y) + cut.left, mine.picture.data() + y * mine.size.width + cut.left, cut.width))
             return false;
     return true;
 }

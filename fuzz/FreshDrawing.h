@@ -22,10 +22,12 @@ public:
     void Reset();
     // Brings both pictures up to the state.
     void Follow(const Game& game);
-    // Whether the area's picture is exactly this one.
-    bool Matches(AreaName area, ConstPixels picture) const;
+    // Whether the area's picture is exactly this one, within part of it.
+    bool Matches(AreaName area, ConstPixels picture, const Rect& part) const;
     // Where the last Follow changed the area's pixels, in its units; empty if nowhere.
     Rect Changed(AreaName area) const { return areas_[Index(area)].changed; }
+    // Where it painted them anew: the only part of the picture that may have changed.
+    Rect Repainted(AreaName area) const { return areas_[Index(area)].repainted; }
 
     struct Box {
         Rect box;  // as drawn, not cut to the surface
@@ -42,6 +44,7 @@ private:
         std::vector<Box> next;   // the drawing of the new state
         std::vector<std::uint32_t> before;  // the part painted anew, as it was
         Rect changed;
+        Rect repainted;
 
         Pixels View() { return {picture.data(), size.width, size.height, size.width}; }
     };
