@@ -122,24 +122,30 @@ void FreshDrawing::Repaint(Area& area)
     within = Intersect(within, view.Bounds());
     area.repainted = within;
     if (!within.Empty()) {
-        area.before.resize(static_cast<std::size_t>(within.width * within.height));
-        for (int y = 0; y < within.height; ++y)
-            std::copy_n(view.Row(within.top + y) + within.left, within.width, area.before.data() + y * within.width);
-        Fill(view, within, PixelOf(Colours::kAreaBack));
-        for (const Box& box : now)
-            Paint(view, box, within);
+        // Painted apart, then put in place row by row, the changed pixels found on the way.
+        area.scratch.resize(static_cast<std::size_t>(within.width * within.height));
+        const Pixels scratch{area.scratch.data(), within.width, within.height, within.width};
+        const Rect all = scratch.Bounds();
+        Fill(scratch, all, PixelOf(Colours::kAreaBack));
+        for (Box box : now) {
+            box.box.left -= within.left;
+            box.box.top -= within.top;
+            Paint(scratch, box, all);
+        }
         for (int y = 0; y < within.height; ++y) {
-            const std::uint32_t* was = area.before.data() + y * within.width;
-            const std::uint32_t* is = view.Row(within.top + y) + within.left;
-            if (SameRow(was, is, within.width))
-                continue;
-            int first = 0;
-            while (was[first] == is[first])
-                ++first;
-            int last = within.width - 1;
-            while (was[last] == is[last])
-                --last;
-            area.changed = Union(area.changed, {within.left + first, within.top + y, last - first + 1, 1});
+            const std::uint32_t* is = scratch.Row(y);
+            std::uint32_t* shown = view.Row(within.top + y) + within.left;
+            int first = within.width;
+            int last = -1;
+            for (int x = 0; x < within.width; ++x) {
+                if (shown[x] != is[x]) {
+                    first = x < first ? x : first;
+                    last = x;
+                }
+                shown[x] = is[x];
+            }
+            if (last >= 0)
+                area.changed = Union(area.changed, {within.left + first, within.top + y, last - first + 1, 1});
         }
     }
     area.boxes.swap(area.next);

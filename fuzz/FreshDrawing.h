@@ -42,7 +42,7 @@ private:
         std::vector<std::uint32_t> picture;
         std::vector<Box> boxes;  // the drawing the picture shows
         std::vector<Box> next;   // the drawing of the new state
-        std::vector<std::uint32_t> before;  // the part painted anew, as it was
+        std::vector<std::uint32_t> scratch;  // the part painted anew
         Rect changed;
         Rect repainted;
 
