@@ -22,6 +22,12 @@ void AreaRecord::Rescale(const UnitScale& scale, const Pixels& device)
     changed_ = {};
 }
 
+void AreaRecord::Clear()
+{
+    Attach(record_);
+    Rescale(scale_, device_);
+}
+
 ConstPixels AreaRecord::Record() const
 {
     return {record_.bits, record_.width, record_.height, record_.stride};

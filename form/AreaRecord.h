@@ -19,6 +19,8 @@ public:
     // A new ratio: device (ToDevice of the record's size; none at a ratio of 1) is drawn anew
     // from the record.
     void Rescale(const UnitScale& scale, const Pixels& device);
+    // Both pictures back to the background, as attached, with nothing to show.
+    void Clear();
 
     void FilledBox(int x1, int y1, int x2, int y2, Rgb colour) override;
     void BoxOutline(int x1, int y1, int x2, int y2, Rgb colour) override;

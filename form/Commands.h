@@ -1,7 +1,7 @@
 #pragma once
 // The menu bar as one table: the game menu's three commands and the About command beside it,
 // each with its caption, its shortcut (virtual-key code and the text a menu shows for it) and
-// whether it can be chosen when the window opens. Both front ends build their menus from it.
+// whether it can be chosen when the window opens. Every front end builds its menu from it.
 
 #include <array>
 #include <cstdint>

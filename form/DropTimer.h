@@ -2,7 +2,10 @@
 // Timer1: an enabled flag and an interval in milliseconds. Enabling it, or a new interval while
 // it is enabled, starts a full interval; a tick comes only while it is enabled, one interval
 // after the last start, and the next interval starts as the tick ends unless the tick started
-// one itself. The platform's timer is only armed for the interval and disarmed.
+// one itself (the rules' tick disables it first and enables it at its end). So every interval
+// counts from the end of the tick before it, on every platform: one whose timer fires late is
+// measured in the benchmarks, not made up for. The platform's timer is only armed for the
+// interval, from now, and disarmed.
 
 class Platform;
 

@@ -1,5 +1,8 @@
 #include "form/Form.h"
 
+#include <memory>
+
+#include "form/GameKeys.h"
 #include "form/LabelIndex.h"
 #include "form/Platform.h"
 #include "look/Colours.h"
@@ -29,6 +32,40 @@ void Form::Form_Load()
     ModBlock::InitItemShape();
 }
 
+bool Form::KeyPress(std::int16_t KeyCode, std::int16_t Shift)
+{
+    const MenuCommand* shortcut = ShortcutOf(KeyCode);
+    if (shortcut && Shift == 0)
+        Choose(shortcut->command);
+    else if (!shortcut)
+        Form_KeyDown(KeyCode, Shift);
+    return shortcut || IsArrow(KeyCode);
+}
+
+void Form::Renew()
+{
+    Timer1.SetEnabled(false);
+    Random& random = game_.RandomSource();
+    Voice& voice = announcer_.TheVoice();
+    // Each part made anew where it stands: the records keep the front end's memory.
+    std::destroy_at(&announcer_);
+    std::destroy_at(&game_);
+    std::construct_at(&game_, *this, random);
+    std::construct_at(&Timer1, platform_, Intervals::kTimer1Interval);
+    GameArea.Clear();
+    NextArea.Clear();
+    std::construct_at(&announcer_, game_, voice);
+    aboutShown_ = false;
+    runningUnderAbout_ = false;
+    continueShown_ = false;
+    for (const MenuCommand& entry : kMenu) {
+        enabled_[static_cast<std::size_t>(entry.command)] = entry.enabledAtStart;
+        platform_.SetCommandCaption(entry.command, entry.caption);
+        platform_.SetCommandEnabled(entry.command, entry.enabledAtStart);
+    }
+    Form_Load();
+}
+
 void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
 {
     // Before the first game the well has no walls and there is no piece to steer.
@@ -51,7 +88,7 @@ void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     Done();
 }
 
-void Form::GameArea_KeyUp(std::int16_t KeyCode, std::int16_t /*Shift*/)
+void Form::GameArea_KeyUp(std::int16_t KeyCode)
 {
     if (game_.Started() && !aboutShown_ && KeyCode == VirtualKeys::kDown)
         Timer1.SetInterval(game_.DropInterval());
@@ -87,22 +124,16 @@ void Form::Choose(Command command)
 void Form::start_Click()
 {
     game_.start_Click();
-    paused_ = false;  // the rules have set the caption to 暂停
     Done();
 }
 
 void Form::GamePause_Click()
 {
-    SetPaused(!paused_);
-    Timer1.SetEnabled(!paused_);
-    announcer_.PauseToggled(paused_);
+    const bool pausing = !Paused();
+    SetPauseCaption(pausing ? kContinueCaption : kPauseCaption);
+    Timer1.SetEnabled(!pausing);
+    announcer_.PauseToggled(pausing);
     Done();
-}
-
-void Form::SetPaused(bool paused)
-{
-    paused_ = paused;
-    platform_.SetCommandCaption(Command::GamePause, paused ? kContinueCaption : kPauseCaption);
 }
 
 void Form::qui_Click()
@@ -193,6 +224,10 @@ void Form::SetTimerEnabled(bool enabled)
 
 void Form::SetPauseCaption(std::string_view text)
 {
+    // The one place the caption changes, and so the pause state. It is one of the two captions,
+    // which differ in their first byte.
+    static_assert(kContinueCaption[0] != kPauseCaption[0]);
+    continueShown_ = text[0] == kContinueCaption[0];
     platform_.SetCommandCaption(Command::GamePause, text);
 }
 

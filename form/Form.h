@@ -2,7 +2,8 @@
 // Block1's behaviour, for every front end: the game, the drop timer's rules, the areas' records
 // and the design's handlers with their names, and the game's Screen over the two areas. A
 // front end makes the window from the tables (kLabels, kMenu, the layout), hands every event to
-// the handler of its name, and does what the form asks of it through Platform.
+// the handler of its name (every key press to KeyPress, which takes the menu's shortcuts too),
+// and does what the form asks of it through Platform.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "look/Announcer.h"
 #include "rules/Game.h"
 #include "rules/Screen.h"
+#include "rules/Texts.h"
 
 class Platform;
 class Random;
@@ -26,12 +28,20 @@ public:
 
     // The window was made (once): the settings, the window centred, the shape table.
     void Form_Load();
-    // The window is closing: nothing to do, nothing is saved.
-    void Form_Unload() {}
-    // Every key press, whichever area has the focus (the key preview). Shift is not looked at.
+    // For a program that goes on after EndProgram (a page cannot close its tab), once the event
+    // that ended it is over: the form as fresh as at load, its menu as the table has it, and
+    // Form_Load run again. The areas keep their last pictures and the labels their texts until
+    // the next game draws them.
+    void Renew();
+    // Every key press, whichever area has the focus (the key preview), with the modifiers held
+    // (VirtualKeys' masks): a menu shortcut chooses its command, any other key goes to
+    // Form_KeyDown. Returns whether the key was the game's (IsGameKey), so that a platform that
+    // would act on it too does not.
+    bool KeyPress(std::int16_t KeyCode, std::int16_t Shift);
+    // A key press that chose no command. The arrows steer whatever modifiers are held.
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
-    // A key released while the well has the focus.
-    void GameArea_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
+    // A key released while the well has the focus; what else is held does not matter.
+    void GameArea_KeyUp(std::int16_t KeyCode);
     void Timer1_Timer();
     void start_Click();
     void GamePause_Click();
@@ -53,8 +63,8 @@ public:
     const DropTimer& Timer() const { return Timer1; }
     AreaRecord& Area(AreaName area) { return area == AreaName::GameArea ? GameArea : NextArea; }
     const AreaRecord& Area(AreaName area) const { return area == AreaName::GameArea ? GameArea : NextArea; }
-    // Whether the Pause command reads 继续.
-    bool Paused() const { return paused_; }
+    // Paused: the Pause command reads 继续, as the rules and the command itself set it.
+    bool Paused() const { return continueShown_; }
     // Has the front end show what was drawn since the last handler ended, as every handler
     // does at its end: for drawing done outside one.
     void ShowChanges();
@@ -77,7 +87,6 @@ private:
     // At the end of every handler: what it did is said and shown.
     void Done();
     void ShowChanges(AreaName area);
-    void SetPaused(bool paused);
 
     Platform& platform_;
     Game game_;
@@ -85,7 +94,7 @@ private:
     AreaRecord GameArea;
     AreaRecord NextArea;
     Announcer announcer_;
-    bool paused_ = false;
+    bool continueShown_ = false;  // the Pause command reads 继续: the one pause state
     bool aboutShown_ = false;
     bool runningUnderAbout_ = false;  // whether Timer1 was enabled when the box opened
     bool enabled_[kMenu.size()];

@@ -1,6 +1,6 @@
 #pragma once
-// The labels the rules write, by the design's names: their places in kLabels, the order both
-// front ends make the labels in.
+// The labels the rules write, by the design's names: their places in kLabels, the order every
+// front end makes the labels in.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "form/WrappedLines.h"
 
+#include "look/FontSizes.h"
+
 namespace {
 
 bool Closing(char16_t c)
@@ -64,4 +66,11 @@ std::size_t WrapLines(std::u16string_view text, int width, int pitch, TextMeasur
         start = end;
     }
     return count;
+}
+
+void WrappedLayout::LayOut(std::u16string_view text, TextMeasure& measure)
+{
+    constexpr LabelLook kLook = kLabels[kWrappedLabel];
+    constexpr int kPitch = FontSizes::PixelsOf(kLook.points);
+    count = WrapLines(text, kLook.box.width, kPitch, measure, lines, kMaxWrappedLines);
 }

@@ -28,6 +28,7 @@ public:
     // up to date.
     void Flush();
 
+    Voice& TheVoice() const { return voice_; }
     // The message the last Flush spoke; empty if it had nothing to say.
     std::string_view LastMessage() const { return last_.View(); }
 

@@ -8,10 +8,16 @@ inline constexpr double kWindowPoints = 12;  // every control without a size of 
 inline constexpr double kInstructionsPoints = 10.5;
 inline constexpr double kCreditsPoints = 9;
 
-// Pixels at 96 dpi, to the nearest.
+// A font's pixel size on a screen of dpi, to the nearest.
+constexpr int PixelsAt(double points, int dpi)
+{
+    return static_cast<int>(points * dpi / 72 + 0.5);
+}
+
+// Pixels at 96 dpi: the units the window is laid out in.
 constexpr int PixelsOf(double points)
 {
-    return static_cast<int>(points * 96 / 72 + 0.5);
+    return PixelsAt(points, 96);
 }
 
 }  // namespace FontSizes

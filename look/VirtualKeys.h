@@ -1,5 +1,5 @@
 #pragma once
-// The key codes the key handlers look at: the virtual-key codes of the window system the game
+// The key codes and modifiers the key handlers look at: the virtual-key codes of the window system the game
 // was designed for. A front end maps its own keys to them.
 
 #include <cstdint>
@@ -16,5 +16,12 @@ inline constexpr std::int16_t kF1 = 112;
 inline constexpr std::int16_t kF5 = 116;
 inline constexpr std::int16_t kF8 = 119;
 inline constexpr std::int16_t kF9 = 120;
+
+// The modifiers held with a key, as the key handlers' Shift has them: a bit each. A platform's
+// others (the Super key) count as kOtherMask, which the design's window system had none of.
+inline constexpr std::int16_t kShiftMask = 1;
+inline constexpr std::int16_t kCtrlMask = 2;
+inline constexpr std::int16_t kAltMask = 4;
+inline constexpr std::int16_t kOtherMask = 8;
 
 }  // namespace VirtualKeys

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "form/GameKeys.h"
 #include "form/LabelIndex.h"
 #include "look/Colours.h"
 #include "look/Layout.h"
@@ -120,7 +121,7 @@ void Block1::BuildControls()
 
 QLabel* Block1::AddLabel(const LabelLook& look)
 {
-    QLabel* label = look.wordWrap ? new WrappedLabel(look, centralWidget()) : new QLabel(centralWidget());
+    QLabel* label = look.wordWrap ? new WrappedLabel(centralWidget()) : new QLabel(centralWidget());
     label->setText(FromUtf8(look.text));
     label->setObjectName(QString::fromUtf8(look.name));
     // Plain text keeps runs of spaces; without a background of its own a label is transparent.
@@ -196,15 +197,20 @@ void Block1::moveEvent(QMoveEvent* event)
 
 bool Block1::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride && IsGameKey(KeyCodes::VirtualKeyOf(key->key()))) {
+        // The game's keys come to the form as presses, not to the menu's shortcuts, which
+        // take a key only while the menu has the focus.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
         // Auto-repeated presses count: holding an arrow keeps moving the piece.
-        form_.Form_KeyDown(KeyCodes::VirtualKeyOf(key->key()), 0);
+        form_.KeyPress(KeyCodes::VirtualKeyOf(key->key()), KeyCodes::ShiftOf(key->modifiers()));
     } else if (event->type() == QEvent::KeyRelease && watched == GameArea) {
-        const auto* key = static_cast<QKeyEvent*>(event);
         // X11 sends a release before every repeated press; only the real release ends a fast drop.
         if (!key->isAutoRepeat())
-            form_.GameArea_KeyUp(KeyCodes::VirtualKeyOf(key->key()), 0);
+            form_.GameArea_KeyUp(KeyCodes::VirtualKeyOf(key->key()));
     }
     // The area still gets the key, so Tab moves the focus on.
     return QMainWindow::eventFilter(watched, event);
@@ -212,7 +218,7 @@ bool Block1::eventFilter(QObject* watched, QEvent* event)
 
 void Block1::closeEvent(QCloseEvent* event)
 {
-    form_.Form_Unload();
+    // Nothing is saved: the window closing ends the program.
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -5,7 +5,8 @@
 //    the form's lines, WrappedLabel) and the menu bar with its shortcuts, from the form's
 //    tables, in the program's own Song face (Fonts, CrispTexts);
 //  - the drop timer: a single-shot QTimer;
-//  - the key preview, as an event filter on both areas;
+//  - the key preview, as an event filter on both areas, which claims the game's keys from the
+//    menu's shortcuts so that the form takes them;
 //  - the About box (AboutBox), the end of the program, and AT-SPI's view of it all (a11y/);
 // and hands every event to the form's handler of its name.
 
@@ -41,8 +42,8 @@ public:
     // Milliseconds to the clock's next tick, -1 when it is not armed.
     int TimerRemaining() const { return clock_.remainingTime(); }
 
-    // Platform, which these carry out. The timer's and the commands' are virtual for the
-    // timer benchmark, which watches them.
+    // Platform, which these carry out. The timer's two and SetCommandEnabled are virtual for
+    // the timer benchmark, which watches them.
     void ShowArea(AreaName area, const Rect& units);
     void SetLabelText(std::size_t index, std::string_view text);
     void SetCommandCaption(Command command, std::string_view caption);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFontInfo>
 
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 
 namespace Fonts {
 

@@ -23,6 +23,20 @@ std::int16_t VirtualKeyOf(int qtKey)
     return 0;
 }
 
+std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    std::int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= VirtualKeys::kShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        shift |= VirtualKeys::kCtrlMask;
+    if (modifiers & Qt::AltModifier)
+        shift |= VirtualKeys::kAltMask;
+    if (modifiers & (Qt::MetaModifier | Qt::GroupSwitchModifier))
+        shift |= VirtualKeys::kOtherMask;
+    return shift;
+}
+
 Qt::Key QtKeyOf(std::int16_t virtualKey)
 {
     return static_cast<Qt::Key>(Qt::Key_F1 + (virtualKey - VirtualKeys::kF1));

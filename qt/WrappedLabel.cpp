@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "look/Labels.h"
 
 namespace {
 
@@ -22,9 +21,8 @@ private:
 
 }  // namespace
 
-WrappedLabel::WrappedLabel(const LabelLook& look, QWidget* parent)
+WrappedLabel::WrappedLabel(QWidget* parent)
     : QLabel(parent)
-    , points_(look.points)
 {
     setWordWrap(true);
 }
@@ -32,21 +30,20 @@ WrappedLabel::WrappedLabel(const LabelLook& look, QWidget* parent)
 std::size_t WrappedLabel::LineCount() const
 {
     Relayout();
-    return count_;
+    return layout_.count;
 }
 
 void WrappedLabel::Relayout() const
 {
-    if (laidOut_ == text() && laidOutFont_ == font() && laidOutWidth_ == width())
+    if (laidOut_ == text() && laidOutFont_ == font())
         return;
     laidOut_ = text();
     laidOutFont_ = font();
-    laidOutWidth_ = width();
+    // Measured in logical pixels, those of a 96 dpi screen, which Qt scales.
     FontMeasure measure(font());
     const std::u16string_view units(reinterpret_cast<const char16_t*>(laidOut_.utf16()),
                                     static_cast<std::size_t>(laidOut_.size()));
-    // Laid out in logical pixels: those of a 96 dpi screen.
-    count_ = WrapLines(units, width(), LinePitch(points_, 96), measure, lines_.data(), lines_.size());
+    layout_.LayOut(units, measure);
 }
 
 void WrappedLabel::paintEvent(QPaintEvent*)
@@ -56,8 +53,8 @@ void WrappedLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const int ascent = QFontMetrics(font()).ascent();
-    for (std::size_t i = 0; i < count_; ++i) {
-        const WrappedLine& line = lines_[i];
+    for (std::size_t i = 0; i < layout_.count; ++i) {
+        const WrappedLine& line = layout_.lines[i];
         painter.drawText(QPoint(0, line.top + ascent), laidOut_.mid(static_cast<qsizetype>(line.from),
                                                                     static_cast<qsizetype>(line.to - line.from)));
     }

@@ -34,6 +34,8 @@ public:
 
     // True from the first start_Click on: before it there are no walls and no piece.
     bool Started() const { return started_; }
+    // Where its random numbers come from.
+    Random& RandomSource() const { return random_; }
 
     // New game
     void InitData();

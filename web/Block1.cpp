@@ -1,13 +1,11 @@
 #include "web/Block1.h"
 
-#include <memory>
-
 #include "form/LabelIndex.h"
+#include "look/Colours.h"
 #include "look/IconPicture.h"
 #include "look/Labels.h"
 #include "look/PixelCanvas.h"
 #include "look/SpokenTexts.h"
-#include "look/VirtualKeys.h"
 #include "look/WindowTexts.h"
 #include "web/DeviceMemory.h"
 #include "web/Page.h"
@@ -17,7 +15,6 @@
 namespace {
 
 constexpr std::size_t kMaxText = 128;  // UTF-16 units of the longest label text
-constexpr std::size_t kMaxLines = 8;
 
 // A run's advance as the page draws the labels at 96 dpi.
 class PageMeasure final : public TextMeasure {
@@ -32,33 +29,41 @@ private:
     int pixels_;
 };
 
+int RgbOf(Rgb colour)
+{
+    return colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
 int RgbOf(const LabelLook& look)
 {
-    const Rgb colour = look.ownColour ? look.colour : Rgb{};  // the default text is black
-    return colour.red << 16 | colour.green << 8 | colour.blue;
+    return RgbOf(look.ownColour ? look.colour : Rgb{});  // the default text is black
+}
+
+void MakeArea(AreaName area, const char* name, const char* accessibleName, const Rect& box)
+{
+    PageMakeArea(static_cast<int>(area), name, accessibleName, box.left, box.top, box.width, box.height,
+                 Layout::kAreaBorder, RgbOf(Colours::kAreaBack));
 }
 
 }  // namespace
 
 Block1::Block1(Random& random)
-    : random_(random)
-    , form_(*this, voice_, random)
+    : form_(*this, voice_, random)
 {
 }
 
 void Block1::Open(double ratio)
 {
-    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded);
+    PageMakeWindow(WindowTexts::kCaption, WindowTexts::kGameMenu, PageTexts::kEnded,
+                   static_cast<int>(AreaName::GameArea), static_cast<int>(Command::start));
     // The tab's icon, which the page also shows for the window's.
     std::uint32_t icon[IconPicture::kLarge * IconPicture::kLarge];
     PixelCanvas iconCanvas({icon, IconPicture::kLarge, IconPicture::kLarge, IconPicture::kLarge});
     IconPicture::Draw(iconCanvas, IconPicture::kLarge);
     PageSetIcon(icon, IconPicture::kLarge);
     // Made in tab order: the well first, so it has the focus when the page opens.
-    PageMakeArea(static_cast<int>(AreaName::GameArea), "GameArea", AccessibleNames::kGameArea,
-                 Layout::kGameArea.left, Layout::kGameArea.top, Layout::kGameArea.width, Layout::kGameArea.height);
-    PageMakeArea(static_cast<int>(AreaName::NextArea), "NextArea", AccessibleNames::kNextArea,
-                 Layout::kNextArea.left, Layout::kNextArea.top, Layout::kNextArea.width, Layout::kNextArea.height);
+    MakeArea(AreaName::GameArea, "GameArea", AccessibleNames::kGameArea, Layout::kGameArea);
+    MakeArea(AreaName::NextArea, "NextArea", AccessibleNames::kNextArea, Layout::kNextArea);
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const LabelLook& look = kLabels[i];
         PageMakeLabel(static_cast<int>(i), look.name, look.box.left, look.box.top, look.box.width, look.box.height,
@@ -115,27 +120,20 @@ void Block1::ShowWhole(AreaName area)
     PageShowArea(static_cast<int>(area), shown.bits, static_cast<int>(shown.stride), 0, 0, shown.width, shown.height);
 }
 
-bool Block1::KeyDown(int code)
+bool Block1::KeyDown(int code, std::int16_t shift)
 {
-    const auto key = static_cast<std::int16_t>(code);
-    // The menu's shortcuts, as the menu bar's accelerators take them.
-    for (const MenuCommand& entry : kMenu)
-        if (entry.key != 0 && entry.key == key) {
-            Choose(entry.command);
-            return true;
-        }
-    form_.Form_KeyDown(key, 0);
+    const bool gameKey = form_.KeyPress(static_cast<std::int16_t>(code), shift);
     AfterEvent();
-    return key >= VirtualKeys::kLeft && key <= VirtualKeys::kDown;
+    return gameKey;
 }
 
 void Block1::KeyUp(int code, bool wellFocused)
 {
     if (wellFocused)
-        form_.GameArea_KeyUp(static_cast<std::int16_t>(code), 0);
+        form_.GameArea_KeyUp(static_cast<std::int16_t>(code));
 }
 
-void Block1::TimerFired()
+void Block1::Tick()
 {
     form_.TimerFired();
     AfterEvent();
@@ -143,10 +141,6 @@ void Block1::TimerFired()
 
 void Block1::Choose(Command command)
 {
-    if (ended_ && command == Command::start && form_.CanChoose(command) && !form_.AboutShown()) {
-        ended_ = false;
-        PageShowEnded(0);
-    }
     form_.Choose(command);
     AfterEvent();
 }
@@ -158,22 +152,17 @@ void Block1::AboutClosed()
 
 void Block1::AfterEvent()
 {
-    if (!ending_)
-        return;
-    // The program's end in a page: the game it played is gone; the window shows what it left
-    // until the next 开始, with a form as fresh as at load behind it.
-    ending_ = false;
-    ended_ = true;
-    std::destroy_at(&form_);
-    std::construct_at(&form_, *this, voice_, random_);
-    Attach();
-    ScaleRecords(scale_.Ratio());
-    form_.Form_Load();
-    for (const MenuCommand& entry : kMenu) {
-        SetCommandCaption(entry.command, entry.caption);
-        SetCommandEnabled(entry.command, entry.enabledAtStart);
+    // The program's end in a page: the window shows what the game left, over a form as fresh
+    // as at load, until a new game starts.
+    if (ending_) {
+        ending_ = false;
+        ended_ = true;
+        form_.Renew();
+        PageShowEnded(1);
+    } else if (ended_ && form_.GameState().Started()) {
+        ended_ = false;
+        PageShowEnded(0);
     }
-    PageShowEnded(1);
 }
 
 // Platform
@@ -192,14 +181,13 @@ void Block1::SetLabelText(std::size_t index, std::string_view text)
     const LabelLook& look = kLabels[index];
     char16_t units[kMaxText];
     const std::size_t length = ToUtf16(text, units, kMaxText);
-    WrappedLine lines[kMaxLines];
-    std::size_t count = 0;
-    if (look.wordWrap) {
-        // Laid out in pixels of a 96 dpi screen, from the advances the page draws with there.
+    WrappedLayout layout;
+    if (index == kWrappedLabel) {
+        // From the advances the page draws with at 96 dpi.
         PageMeasure measure(FontSizes::PixelsOf(look.points));
-        count = WrapLines({units, length}, look.box.width, LinePitch(look.points, 96), measure, lines, kMaxLines);
+        layout.LayOut({units, length}, measure);
     }
-    PageSetLabel(static_cast<int>(index), units, static_cast<int>(length), lines, static_cast<int>(count));
+    PageSetLabel(static_cast<int>(index), units, static_cast<int>(length), layout.lines, static_cast<int>(layout.count));
 }
 
 void Block1::SetCommandCaption(Command command, std::string_view caption)
@@ -224,13 +212,13 @@ void Block1::DisarmTimer()
 
 void Block1::ShowAboutBox()
 {
-    PageShowAbout(WindowTexts::kAppTitle, WindowTexts::kAboutText.data(), WindowTexts::kAboutOk);
+    PageShowAbout(WindowTexts::kAppTitle, WindowTexts::kAboutText.data(), WindowTexts::kParagraphBreak,
+                  WindowTexts::kAboutOk);
 }
 
 void Block1::EndProgram()
 {
-    // Nothing of the form may go while its handler runs: the rest waits for the event's end.
-    DisarmTimer();
+    // Nothing of the form may go while its handler runs: it is renewed at the event's end.
     ending_ = true;
 }
 

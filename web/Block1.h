@@ -6,13 +6,14 @@
 //    two canvases, at the page's device pixel ratio (DeviceMemory);
 //  - the labels (canvases drawn by the page, the wrapped one where the form's layout puts its
 //    lines) and the menu bar, from the form's tables;
-//  - the drop timer: the page's setTimeout, each interval from the last tick's scheduled time;
+//  - the drop timer: the page's setTimeout;
 //  - the About box: the page's <dialog>, which does not block: the page says when it closed;
 //  - the end of the program: a page cannot close its tab, so 退出 ends the game at once, the
 //    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
 //    load;
 //  - the live region for the Announcer's messages (PageVoice);
-// and hands every event the page passes in to the form's handler of its name.
+// and hands every event the page passes in to the form's handler of its name, telling the page
+// which keys were the game's.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,11 +35,12 @@ public:
     // The page moved to a screen of another device pixel ratio, or was zoomed.
     void Rescale(double ratio);
 
-    // What the page passes in. KeyDown says whether the key was the game's, so that the page
-    // keeps it from the browser.
-    bool KeyDown(int code);
+    // What the page passes in, a key press with the modifiers held (VirtualKeys' masks). KeyDown
+    // says whether the key was the game's, so that the page keeps it from the browser.
+    bool KeyDown(int code, std::int16_t shift);
     void KeyUp(int code, bool wellFocused);
-    void TimerFired();
+    // The drop timer's timeout went off.
+    void Tick();
     void Choose(Command command);
     void AboutClosed();
 
@@ -64,7 +66,6 @@ private:
     void ScaleRecords(double ratio);
     void ShowWhole(AreaName area);
 
-    Random& random_;
     PageVoice voice_;
     Form form_;
     UnitScale scale_;

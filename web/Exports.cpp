@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "look/VirtualKeys.h"
 #include "rules/Random.h"
 #include "web/Block1.h"
 #include "web/Page.h"
@@ -29,6 +30,13 @@ ClockRandom fixedRandom(FixedSeed);
 alignas(Block1) unsigned char windowMemory[sizeof(Block1)];
 Block1* window = nullptr;
 
+// The modifiers in the form's masks.
+std::int16_t ShiftOf(int shift, int control, int alt, int meta)
+{
+    return static_cast<std::int16_t>((shift ? VirtualKeys::kShiftMask : 0) | (control ? VirtualKeys::kCtrlMask : 0)
+                                     | (alt ? VirtualKeys::kAltMask : 0) | (meta ? VirtualKeys::kOtherMask : 0));
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,10 +57,11 @@ EMSCRIPTEN_KEEPALIVE void Rescale(double ratio)
     window->Rescale(ratio);
 }
 
-// 1 if the key is the game's, which the browser must then not act on.
-EMSCRIPTEN_KEEPALIVE int KeyDown(int code)
+// 1 if the key is the game's, which the browser must then not act on. shift, control, alt and
+// meta: whether each modifier was held.
+EMSCRIPTEN_KEEPALIVE int KeyDown(int code, int shift, int control, int alt, int meta)
 {
-    return window->KeyDown(code);
+    return window->KeyDown(code, ShiftOf(shift, control, alt, meta));
 }
 
 EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
@@ -60,9 +69,9 @@ EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
     window->KeyUp(code, wellFocused != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void TimerFired()
+EMSCRIPTEN_KEEPALIVE void Tick()
 {
-    window->TimerFired();
+    window->Tick();
 }
 
 EMSCRIPTEN_KEEPALIVE void Choose(int command)

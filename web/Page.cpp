@@ -5,12 +5,13 @@
 
 #include <emscripten.h>
 
-EM_JS(void, PageMakeWindow, (const char* caption, const char* gameMenu, const char* endedText),
-      { makeWindow(caption, gameMenu, endedText); });
+EM_JS(void, PageMakeWindow, (const char* caption, const char* gameMenu, const char* endedText, int wellArea,
+                             int startCommand),
+      { makeWindow(caption, gameMenu, endedText, wellArea, startCommand); });
 EM_JS(void, PageSetIcon, (const std::uint32_t* bits, int size), { setIcon(bits, size); });
 EM_JS(void, PageMakeArea, (int area, const char* name, const char* accessibleName, int left, int top, int width,
-                           int height),
-      { makeArea(area, name, accessibleName, left, top, width, height); });
+                           int height, int border, int back),
+      { makeArea(area, name, accessibleName, left, top, width, height, border, back); });
 EM_JS(void, PageSizeArea, (int area, int width, int height, double ratio), { sizeArea(area, width, height, ratio); });
 EM_JS(void, PageShowArea, (int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height),
       { showArea(area, bits, stride, left, top, width, height); });
@@ -28,7 +29,8 @@ EM_JS(void, PageSetCaption, (int command, const char* caption, int length), { se
 EM_JS(void, PageSetEnabled, (int command, int enabled), { setEnabled(command, enabled); });
 EM_JS(void, PageArmTimer, (int milliseconds), { armTimer(milliseconds); });
 EM_JS(void, PageDisarmTimer, (), { disarmTimer(); });
-EM_JS(void, PageShowAbout, (const char* title, const char* text, const char* ok), { showAbout(title, text, ok); });
+EM_JS(void, PageShowAbout, (const char* title, const char* text, const char* paragraphBreak, const char* ok),
+      { showAbout(title, text, paragraphBreak, ok); });
 EM_JS(void, PageShowEnded, (int ended), { showEnded(ended); });
 EM_JS(void, PageSay, (const char* message, int length), { say(message, length); });
 EM_JS(double, PageClock, (), { return Date.now(); });

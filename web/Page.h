@@ -10,13 +10,16 @@
 
 extern "C" {
 
-// The caption, and the texts of the page's own that the window system would draw.
-void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText);
+// The caption, and the texts of the page's own that the window system would draw; which area
+// is the well, which command Start. (The client area's size and colour are in the page's style,
+// written there by the build.)
+void PageMakeWindow(const char* caption, const char* gameMenu, const char* endedText, int wellArea, int startCommand);
 // The program's icon, size pixels square (0xffRRGGBB).
 void PageSetIcon(const std::uint32_t* bits, int size);
-// An area's box, border included, in 96 dpi units; then its picture's size in device pixels,
-// and the ratio it was drawn at.
-void PageMakeArea(int area, const char* name, const char* accessibleName, int left, int top, int width, int height);
+// An area's box, its sunken border included, in 96 dpi units, and its colour (0xRRGGBB); then
+// its picture's size in device pixels, and the ratio it was drawn at.
+void PageMakeArea(int area, const char* name, const char* accessibleName, int left, int top, int width, int height,
+                  int border, int back);
 void PageSizeArea(int area, int width, int height, double ratio);
 // Copies the part (device pixels) of the picture, 0xffRRGGBB pixels stride apart, to the area.
 void PageShowArea(int area, const std::uint32_t* bits, int stride, int left, int top, int width, int height);
@@ -37,8 +40,9 @@ void PageSetEnabled(int command, int enabled);
 void PageArmTimer(int milliseconds);
 void PageDisarmTimer();
 
-// Opens the About box; the page calls AboutClosed once it is closed.
-void PageShowAbout(const char* title, const char* text, const char* ok);
+// Opens the About box, its text in paragraphs between the breaks; the page calls AboutClosed
+// once it is closed.
+void PageShowAbout(const char* title, const char* text, const char* paragraphBreak, const char* ok);
 // Shows, or hides, that the game was ended with 退出.
 void PageShowEnded(int ended);
 

@@ -2,6 +2,7 @@
 
 #include "look/Colours.h"
 #include "look/Layout.h"
+#include "look/VirtualKeys.h"
 #include "win32/AboutBox.h"
 #include "win32/ColourRef.h"
 #include "win32/Dpi.h"
@@ -29,6 +30,14 @@ HWND MakeMain(HINSTANCE instance, HWND owner)
 {
     return CreateWindowExW(kExStyle, kClass, Wide(WindowTexts::kCaption), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            Layout::kClientSize.width, Layout::kClientSize.height, owner, nullptr, instance, nullptr);
+}
+
+// The modifiers held with a key, in the form's masks: Alt from the message itself.
+std::int16_t HeldModifiers(const MSG& message)
+{
+    static_assert(VirtualKeys::kShiftMask == 1 && VirtualKeys::kCtrlMask == 2 && VirtualKeys::kAltMask == 4);
+    return static_cast<std::int16_t>((GetKeyState(VK_SHIFT) < 0) | (GetKeyState(VK_CONTROL) < 0) << 1
+                                     | (HIWORD(message.lParam) & KF_ALTDOWN) >> 11);
 }
 
 }  // namespace
@@ -64,6 +73,8 @@ Block1::Block1(HINSTANCE instance, Random& random)
     ImmAssociateContextEx(GameArea.Handle(), nullptr, 0);
     ImmAssociateContextEx(NextArea.Handle(), nullptr, 0);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // At 96 dpi first, where the wrapped label is laid out, then at the window's.
+    Rescale(Dpi::kBase);
     Rescale(Dpi::OfWindow(window_));
     form_.Form_Load();
     ShowWindow(window_, SW_SHOW);
@@ -128,14 +139,14 @@ void Block1::Dispatch(MSG& message)
             SetFocus(focused_ == GameArea.Handle() ? NextArea.Handle() : GameArea.Handle());
             return;
         }
-        form_.Form_KeyDown(static_cast<std::int16_t>(message.wParam), 0);
+        // The form chooses a shortcut's command itself; the key goes on to the area, which
+        // does nothing with it.
+        form_.KeyPress(static_cast<std::int16_t>(message.wParam), HeldModifiers(message));
     } else if (message.message == WM_KEYUP && message.hwnd == GameArea.Handle()) {
-        form_.GameArea_KeyUp(static_cast<std::int16_t>(message.wParam), 0);
+        form_.GameArea_KeyUp(static_cast<std::int16_t>(message.wParam));
     }
-    if (!TranslateAcceleratorW(window_, menu_.Accelerators(), &message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 LRESULT CALLBACK Block1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -150,8 +161,9 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (const int id = LOWORD(wParam); id >= Ids::kFirstCommand && id < Ids::kFirstCommand + int(kMenu.size())) {
-            form_.Choose(kMenu[id - Ids::kFirstCommand].command);
+        // kMenu is in the order of Command.
+        if (const unsigned entry = LOWORD(wParam) - Ids::kFirstCommand; entry < kMenu.size()) {
+            form_.Choose(static_cast<Command>(entry));
             return 0;
         }
         break;
@@ -193,7 +205,7 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        form_.Form_Unload();
+        // Nothing is saved: the window closing ends the program.
         ExitProcess(0);
     default:
         break;

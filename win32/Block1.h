@@ -2,7 +2,7 @@
 // The program's one window on Windows, the platform under the form: it implements
 //  - the window: a fixed dialog frame, centred, off the taskbar, following the monitor's dpi;
 //  - the drawing areas (DIB sections, AreaWindow), the labels (static controls, StaticLabels)
-//    and the menu bar with its accelerators (MenuBar), from the form's tables;
+//    and the menu bar with its shortcuts' texts (MenuBar), from the form's tables;
 //  - the drop timer: a waitable timer the message loop waits on beside the messages;
 //  - the key preview and Tab between the two areas, in the message loop;
 //  - the About box (AboutBox), the end of the program, and UI Automation's notifications
@@ -31,8 +31,8 @@ public:
 
     // Runs the message loop until the program ends; F9 and the close box end the process.
     int Run();
-    // One message as the loop treats it: the key preview, Tab and the accelerators, then the
-    // window it is for.
+    // One message as the loop treats it: Tab, the key preview, which keeps the game's keys
+    // (the menu's shortcuts among them), then the window it is for.
     void Dispatch(MSG& message);
     // The waitable timer went off.
     void Tick() { form_.TimerFired(); }

@@ -34,20 +34,15 @@ MenuBar::MenuBar()
     : bar_(CreateMenu())
     , game_(CreatePopupMenu())
 {
-    ACCEL keys[kMenu.size()];
-    int shortcuts = 0;
     for (const MenuCommand& entry : kMenu) {
         // Each item with its caption from the start: one appended without text is a separator,
         // and a later caption does not make it a command again.
         const UINT state = entry.enabledAtStart ? MF_ENABLED : MF_GRAYED;
         AppendMenuW(entry.inGameMenu ? game_ : bar_, MF_STRING | state, IdOf(entry.command),
                     ItemText(entry, entry.caption));
-        if (entry.key != 0)
-            keys[shortcuts++] = {FVIRTKEY, static_cast<WORD>(entry.key), static_cast<WORD>(IdOf(entry.command))};
     }
     // The drop-down goes first on the bar, before the commands of their own.
     InsertMenuW(bar_, 0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(game_), Wide(WindowTexts::kGameMenu));
-    accelerators_ = CreateAcceleratorTableW(keys, shortcuts);
 }
 
 void MenuBar::SetCaption(Command command, std::string_view caption)

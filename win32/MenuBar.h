@@ -1,6 +1,6 @@
 #pragma once
 // The menu bar from the form's menu table: 游戏(&G) with its commands, the commands of their
-// own beside it, and the accelerator table for their shortcuts.
+// own beside it, each shortcut's text after its caption (the form takes the keys themselves).
 
 #include <windows.h>
 
@@ -13,7 +13,6 @@ public:
     MenuBar();
 
     HMENU Bar() const { return bar_; }
-    HACCEL Accelerators() const { return accelerators_; }
 
     // A command's caption, with its shortcut after it, and whether it can be chosen.
     void SetCaption(Command command, std::string_view caption);
@@ -22,5 +21,4 @@ public:
 private:
     HMENU bar_;
     HMENU game_;
-    HACCEL accelerators_;
 };

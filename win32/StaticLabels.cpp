@@ -2,6 +2,7 @@
 
 #include "look/Colours.h"
 #include "win32/ColourRef.h"
+#include "win32/Dpi.h"
 #include "win32/Ids.h"
 #include "win32/Wide.h"
 
@@ -10,18 +11,6 @@ namespace {
 constexpr wchar_t kSongFace[] = L"宋体";
 constexpr int kPointsPerInch = 72;
 
-// Rescale measures a label for one or the other, and there is one wrapped label.
-constexpr bool OneWrapped()
-{
-    int wrapped = 0;
-    for (const LabelLook& look : kLabels) {
-        if (look.wordWrap && look.sizedToText)
-            return false;
-        wrapped += look.wordWrap;
-    }
-    return wrapped == 1;
-}
-static_assert(OneWrapped());
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 // A run's width as the label draws it, in its DC's font.
@@ -65,7 +54,7 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             DeleteObject(fonts_[i]);
         // The em in pixels for the dpi (a negative height), not the cell: UMing's cell at 12
         // pixels is 13. NONANTIALIASED_QUALITY draws from the face's bitmaps at that size.
-        const int pitch = LinePitch(look.points, dpi);
+        const int pitch = FontSizes::PixelsAt(look.points, dpi);
         const HFONT font = CreateFontW(-pitch, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, kSongFace);
         fonts_[i] = font;
@@ -81,7 +70,11 @@ void StaticLabels::Rescale(const UnitScale& scale, int dpi)
             // The text on one line: its width, and the height of GDI's cell.
             const SIZE extent = measure.Extent(units);
             if (look.wordWrap) {
-                lineCount_ = WrapLines(units, box.width, pitch, measure, lines_, kMaxLines);
+                // Laid out at 96 dpi, which the window always passes first: the same breaks at
+                // every dpi.
+                if (dpi == Dpi::kBase)
+                    layout_.LayOut(units, measure);
+                pitch_ = pitch;
                 // Each line's em box is a pitch high and the glyphs hang from its baseline by the
                 // font's descent; GDI's cell adds its internal leading above the em.
                 lineShift_ = pitch - extent.cy;
@@ -128,9 +121,11 @@ void StaticLabels::Draw(const DRAWITEMSTRUCT& item) const
     // The text as the label holds it: what the layout was made for.
     wchar_t text[256];
     const int length = GetWindowTextW(item.hwndItem, text, 256);
-    for (std::size_t i = 0; i < lineCount_; ++i)
-        if (static_cast<int>(lines_[i].to) <= length)
-            TextOutW(dc, 0, lines_[i].top + lineShift_, text + lines_[i].from,
-                     static_cast<int>(lines_[i].to - lines_[i].from));
+    for (std::size_t i = 0; i < layout_.count; ++i) {
+        const WrappedLine& line = layout_.lines[i];
+        if (static_cast<int>(line.to) <= length)
+            TextOutW(dc, 0, static_cast<int>(i) * pitch_ + lineShift_, text + line.from,
+                     static_cast<int>(line.to - line.from));
+    }
     SelectObject(dc, before);
 }

@@ -16,13 +16,13 @@ class StaticLabels {
 public:
     explicit StaticLabels(HWND parent);
 
-    // Places the labels and makes their fonts for a new scale.
+    // Places the labels and makes their fonts for a new scale; the first at 96 dpi.
     void Rescale(const UnitScale& scale, int dpi);
     void SetText(std::size_t index, std::string_view text);
     HWND Handle(std::size_t index) const { return labels_[index]; }
-    // The word-wrapped label's lines, as laid out for the current scale.
-    const WrappedLine* Lines() const { return lines_; }
-    std::size_t LineCount() const { return lineCount_; }
+    // The word-wrapped label's lines, in 96 dpi units, the same at every scale.
+    const WrappedLine* Lines() const { return layout_.lines; }
+    std::size_t LineCount() const { return layout_.count; }
 
     // WM_CTLCOLORSTATIC: the label's colour on the window's background.
     LRESULT Colour(HWND label, HDC dc) const;
@@ -32,13 +32,11 @@ public:
 private:
     LRESULT Colour(std::size_t index, HDC dc) const;
 
-    static constexpr std::size_t kMaxLines = 8;
-
     HBRUSH back_;
     HWND labels_[kLabels.size()]{};
     HFONT fonts_[kLabels.size()]{};  // each label's own, at its size
-    // The one word-wrapped label's lines (the layout allows one).
-    WrappedLine lines_[kMaxLines];
-    std::size_t lineCount_ = 0;
+    // The one word-wrapped label's lines (the layout allows one), drawn its font's pitch apart.
+    WrappedLayout layout_;
+    int pitch_ = 0;
     int lineShift_ = 0;  // from a line's top to where its GDI cell starts
 };

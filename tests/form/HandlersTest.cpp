@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form/LabelIndex.h"
+#include "look/Colours.h"
 #include "look/VirtualKeys.h"
 #include "rules/Texts.h"
 #include "tests/form/FormFixture.h"
@@ -89,9 +90,9 @@ const Case kCases[] = {
      },
      {true, 300, true, kPause, true, -3}},
     {"Down", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); }, {true, 10, true, kPause, true}},
-    {"Down released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); },
+    {"Down released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown); },
      {true, 300, true, kPause, true}},
-    {"Left released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kLeft, 0); },
+    {"Left released on the well", State::FastDrop, [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kLeft); },
      {true, 10, false, kPause, true}},
     {"another key", State::Running, [](Form& f, ScriptedRandom&) { Key(f, 'A'); }, {true, 300, false, kPause, true}},
     {"F5 as a key", State::Running, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kF5); }, {true, 300, false, kPause, true}},
@@ -113,7 +114,7 @@ const Case kCases[] = {
     {"Down before the first game", State::BeforeFirstGame, [](Form& f, ScriptedRandom&) { Key(f, VirtualKeys::kDown); },
      {false, 250, false, kPause, false}},
     {"Down released before the first game", State::BeforeFirstGame,
-     [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); }, {false, 250, false, kPause, false}},
+     [](Form& f, ScriptedRandom&) { f.GameArea_KeyUp(VirtualKeys::kDown); }, {false, 250, false, kPause, false}},
     // Pause and continue; the interval stays as it was.
     {"Pause", State::Running, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); }, {false, 300, false, kContinue, true}},
     {"Pause in a fast drop", State::FastDrop, [](Form& f, ScriptedRandom&) { f.Choose(Command::GamePause); },
@@ -214,6 +215,49 @@ TEST_F(FormTest, ExitEndsTheProgramInEveryState)
     EXPECT_EQ(platform.ended, 3);
 }
 
+// A page's end of program: the form renewed in place is the form at load, whatever the game
+// was doing, and plays the next game as the first.
+TEST_F(FormTest, ARenewedFormIsAsFreshAsAtLoad)
+{
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running with Down held");
+        Start(1, 0);
+        form.KeyPress(VirtualKeys::kDown, 0);
+        if (paused)
+            form.Choose(Command::GamePause);
+        form.Choose(Command::qui);
+        const int centred = platform.centred;
+        platform.shown.clear();
+        form.Renew();
+
+        EXPECT_FALSE(game.Started());
+        EXPECT_EQ(game.Score, 0);
+        EXPECT_FALSE(form.Timer().Enabled());
+        EXPECT_EQ(form.Timer().Interval(), Intervals::kTimer1Interval);
+        EXPECT_FALSE(platform.armed);
+        EXPECT_FALSE(form.Paused());
+        EXPECT_EQ(platform.centred, centred + 1);  // Form_Load again
+        for (const MenuCommand& entry : kMenu) {
+            EXPECT_EQ(form.CanChoose(entry.command), entry.enabledAtStart) << entry.name;
+            EXPECT_EQ(platform.Enabled(entry.command), entry.enabledAtStart) << entry.name;
+            EXPECT_EQ(platform.Caption(entry.command), entry.caption) << entry.name;
+        }
+        // The records are blank, and nothing is shown: the page keeps the last picture.
+        EXPECT_TRUE(platform.shown.empty());
+        EXPECT_EQ(form.Area(AreaName::GameArea).Record().bits[0], PixelOf(Colours::kAreaBack));
+        EXPECT_TRUE(form.Area(AreaName::GameArea).TakeChanged().Empty());
+        // Keys do nothing before the next game, which starts as the first did.
+        form.KeyPress(VirtualKeys::kLeft, 0);
+        EXPECT_FALSE(form.Timer().Enabled());
+        Start(1, 0);
+        EXPECT_TRUE(game.Started());
+        EXPECT_TRUE(form.Timer().Enabled());
+        EXPECT_EQ(form.Timer().Interval(), 300);
+        EXPECT_EQ(platform.Caption(Command::GamePause), kPause);
+        EXPECT_TRUE(form.CanChoose(Command::GamePause));
+    }
+}
+
 TEST_F(FormTest, EveryHandlerShowsWhatItDrewOnce)
 {
     Start(0, 0);
@@ -242,7 +286,7 @@ TEST_F(FormTest, TheGameHoldsStillUntilAnOpenAboutBoxIsClosed)
     const Row rows[] = {
         {"Left", false, [](Form& f) { f.Form_KeyDown(VirtualKeys::kLeft, 0); }},
         {"Down", false, [](Form& f) { f.Form_KeyDown(VirtualKeys::kDown, 0); }},
-        {"Down released", false, [](Form& f) { f.GameArea_KeyUp(VirtualKeys::kDown, 0); }},
+        {"Down released", false, [](Form& f) { f.GameArea_KeyUp(VirtualKeys::kDown); }},
         {"a stale tick", false, [](Form& f) { f.TimerFired(); }},
         {"Pause", false, [](Form& f) { f.Choose(Command::GamePause); }},
         {"Start", false, [](Form& f) { f.Choose(Command::start); }},
@@ -285,4 +329,56 @@ TEST_F(FormTest, TheGameHoldsStillUntilAnOpenAboutBoxIsClosed)
         form.AboutClosed();
         EXPECT_EQ(platform.arms, arms + (running ? 1 : 0));
     }
+}
+
+// A key press as a front end delivers it: a menu shortcut alone chooses its command, with a
+// modifier held it does nothing but is still the game's (no platform may act on it); the arrows
+// steer whatever is held, and are the game's even before the first game; other keys are not.
+TEST_F(FormTest, AKeyPressChoosesAShortcutOnlyAloneAndSaysWhetherTheKeyWasTheGames)
+{
+    using namespace VirtualKeys;
+    EXPECT_TRUE(form.KeyPress(kLeft, 0));  // before the first game: nothing to steer
+    EXPECT_FALSE(form.Timer().Enabled());
+    EXPECT_TRUE(form.KeyPress(kF8, 0));  // Pause cannot be chosen yet
+    EXPECT_EQ(platform.Caption(Command::GamePause), "");
+
+    Start(1, 0);
+    form.KeyPress(kF8, 0);
+    ASSERT_TRUE(form.Paused());
+    struct Row {
+        const char* what;
+        std::int16_t key;
+        std::int16_t shift;
+        bool gameKey;
+    };
+    const Row untouched[] = {
+        {"F5 with Shift", kF5, kShiftMask, true},    {"F5 with Ctrl", kF5, kCtrlMask, true},
+        {"F8 with Alt", kF8, kAltMask, true},        {"F9 with the Super key", kF9, kOtherMask, true},
+        {"F9 with Ctrl and Alt", kF9, kCtrlMask | kAltMask, true}, {"F1", kF1, 0, false},
+        {"A", 'A', 0, false},                        {"Tab", 9, 0, false},
+    };
+    for (const Row& row : untouched) {
+        SCOPED_TRACE(row.what);
+        const int column = game.ItemX;
+        EXPECT_EQ(form.KeyPress(row.key, row.shift), row.gameKey);
+        EXPECT_TRUE(form.Paused());
+        EXPECT_FALSE(form.Timer().Enabled());
+        EXPECT_EQ(game.ItemX, column);
+        EXPECT_EQ(platform.ended, 0);
+    }
+
+    EXPECT_TRUE(form.KeyPress(kF8, 0));  // Continue
+    EXPECT_FALSE(form.Paused());
+    EXPECT_TRUE(form.Timer().Enabled());
+    const int column = game.ItemX;
+    EXPECT_TRUE(form.KeyPress(kRight, kShiftMask | kCtrlMask));
+    EXPECT_EQ(game.ItemX, column + 1);
+    Land();
+    random.PushPiece(0, 0);
+    random.PushPiece(6, 0);
+    EXPECT_TRUE(form.KeyPress(kF5, 0));  // a new game
+    EXPECT_EQ(game.Score, 0);
+    EXPECT_EQ(game.ItemKind, 0);
+    EXPECT_TRUE(form.KeyPress(kF9, 0));
+    EXPECT_EQ(platform.ended, 1);
 }

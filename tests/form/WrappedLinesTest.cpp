@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "form/WrappedLines.h"
+#include "look/FontSizes.h"
+#include "look/Labels.h"
 
 namespace {
 
@@ -72,9 +74,30 @@ TEST(WrappedLinesTest, BreakRules)
 
 TEST(WrappedLinesTest, ThePitchIsTheFontsPixelSize)
 {
-    EXPECT_EQ(LinePitch(9, 96), 12);
-    EXPECT_EQ(LinePitch(10.5, 96), 14);
-    EXPECT_EQ(LinePitch(12, 96), 16);
-    EXPECT_EQ(LinePitch(10.5, 192), 28);
-    EXPECT_EQ(LinePitch(10.5, 144), 21);
+    EXPECT_EQ(FontSizes::PixelsOf(9), 12);
+    EXPECT_EQ(FontSizes::PixelsOf(10.5), 14);
+    EXPECT_EQ(FontSizes::PixelsOf(12), 16);
+    EXPECT_EQ(FontSizes::PixelsAt(10.5, 192), 28);
+    EXPECT_EQ(FontSizes::PixelsAt(10.5, 144), 21);
+}
+
+// The window's one wrapped label, as every front end lays it out: in its box at 96 dpi, the
+// lines its font's pixel size apart, within the most lines there is room for.
+TEST(WrappedLinesTest, TheWrappedLabelIsLaidOutInItsBoxAt96Dpi)
+{
+    const LabelLook& look = kLabels[kWrappedLabel];
+    ASSERT_TRUE(look.wordWrap);
+    const std::u16string text = u"说明：请使用小键盘的“箭头”方向盘控制方块的移动，祝您玩得开心！";
+    FixedAdvances measure;
+    WrappedLayout layout;
+    layout.LayOut(text, measure);
+    ASSERT_GT(layout.count, 1u);
+    ASSERT_LE(layout.count, kMaxWrappedLines);
+    for (std::size_t i = 0; i < layout.count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(measure.Width(std::u16string_view(text).substr(layout.lines[i].from, layout.lines[i].to - layout.lines[i].from)),
+                  look.box.width);
+        EXPECT_EQ(layout.lines[i].top, static_cast<int>(i) * FontSizes::PixelsOf(look.points));
+    }
+    EXPECT_EQ(layout.lines[layout.count - 1].to, text.size());
 }

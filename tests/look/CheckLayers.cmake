@@ -1,6 +1,7 @@
 # Fails unless rules/ includes only the standard library and itself, look/ only the standard
-# library, rules/ and itself, and their libraries link nothing else: no Qt, no X11, no Win32.
-# -D SOURCE_DIR, RULES_LINKS, LOOK_LINKS, LOOK_TESTS_LINKS
+# library, rules/ and itself, form/ only the standard library, rules/, look/ and itself, and
+# their libraries link nothing else: no Qt, no X11, no Win32.
+# -D SOURCE_DIR, RULES_LINKS, LOOK_LINKS, FORM_LINKS, LOOK_TESTS_LINKS
 
 # The C++20 standard library's headers, and the C library's in their C++ form.
 cmake_minimum_required(VERSION 3.25)

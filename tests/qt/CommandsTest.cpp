@@ -57,6 +57,41 @@ TEST_F(WindowTest, FunctionKeysReachTheirCommands)
     EXPECT_TRUE(timer.Enabled());
 }
 
+// The menu shows the shortcuts, and the form takes their keys from either area: once each, and
+// only without a modifier.
+TEST_F(WindowTest, FunctionKeysChooseOnceAndOnlyAlone)
+{
+    EXPECT_EQ(Action("start")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Action("GamePause")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(Action("qui")->shortcut(), QKeySequence(Qt::Key_F9));
+    int triggered = 0;
+    for (const char* name : {"start", "GamePause", "qui"})
+        QObject::connect(Action(name), &QAction::triggered, [&] { ++triggered; });
+    for (const char* area : {"GameArea", "NextArea"}) {
+        SCOPED_TRACE(area);
+        Focus(area);
+        random.PushPiece(2, 1);
+        random.PushPiece(3, 2);
+        Click(Qt::Key_F5);
+        ASSERT_TRUE(game.Started());
+        EXPECT_EQ(game.ItemKind, 2);  // one new game, from the two pieces given
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+              Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+            SCOPED_TRACE(modifiers);
+            Click(Qt::Key_F8, modifiers);
+            EXPECT_EQ(Action("GamePause")->text(), kPause);
+            Click(Qt::Key_F5, modifiers);
+            EXPECT_EQ(game.ItemKind, 2);
+        }
+        Click(Qt::Key_F8);
+        EXPECT_EQ(Action("GamePause")->text(), kContinue);
+        Click(Qt::Key_F8);
+        EXPECT_EQ(Action("GamePause")->text(), kPause);
+    }
+    EXPECT_EQ(triggered, 0);  // the form chose them, not the menu's shortcuts
+}
+
 TEST_F(WindowTest, StartWhilePausedRunsANewGame)
 {
     Start();

@@ -7,7 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 #include "tests/qt/SameImage.h"
 #include "tests/qt/TextPixels.h"
 #include "tests/qt/WindowFixture.h"

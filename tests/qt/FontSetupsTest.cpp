@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QRawFont>
 
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 #include "tests/qt/SameImage.h"
 #include "tests/qt/WindowFixture.h"
 #include "look/Layout.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRawFont>
 
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 #include "look/WindowTexts.h"
 #include "rules/Texts.h"
 #include "tests/qt/SameImage.h"

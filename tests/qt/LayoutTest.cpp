@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <optional>
 
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 #include "tests/qt/WindowFixture.h"
 
 namespace {

@@ -276,9 +276,9 @@ void CheckLabelTexts(const Block1& window)
     }
 }
 
-// At 96 dpi, with the test prefix's 宋体, the instructions break where the Qt build breaks
-// them (before 请, after the opening quote's word, after the comma), and their lines stand
-// the font's 14 pixels apart.
+// With the test prefix's 宋体, the instructions break where the Qt build breaks them (before
+// 请, after the opening quote's word, after the comma), at every dpi: laid out at 96 dpi, their
+// lines stand the font's 14 pixels apart there.
 void CheckInstructionLines(const Block1& window)
 {
     const wchar_t* expected[] = {L"说明：", L"请使用小键盘", L"的“箭头”方向盘", L"控制方块的移动，", L"祝您玩得开心！"};
@@ -554,8 +554,7 @@ int main(int argc, char** argv)
     CheckIcon(instance, window);
     CheckMenuBeforeStart(window);
     CheckLabelTexts(window);
-    if (dpi == 96)
-        CheckInstructionLines(window);
+    CheckInstructionLines(window);
     CheckKeysBeforeStart(window);
     if (surfaces) {
         WriteSurface(surfaces, "before", "GameArea", window.Area(AreaName::GameArea));

@@ -5,8 +5,9 @@
 // Written without destructuring: emscripten 3.1.6's optimizer drops or garbles it.
 
 const kClockStart = -1;  // Start's seed for games seeded from the clock
-const kWellArea = 0;  // AreaName::GameArea
 const kTab = 9;
+let wellArea;  // which area is the well, and which command Start, as makeWindow says
+let startCommand;
 
 const areas = [];
 const labels = [];
@@ -48,13 +49,17 @@ const setMnemonic = (element, caption, action) => {
   return 'Alt+' + after[0];
 };
 
-function makeWindow(caption, gameMenuCaption, endedText) {
+const cssRgb = (rgb) => `rgb(${rgb >> 16}, ${(rgb >> 8) & 0xff}, ${rgb & 0xff})`;
+
+function makeWindow(caption, gameMenuCaption, endedText, well, start) {
   document.title = text8(caption);
+  wellArea = well;
+  startCommand = start;
   $('GameMenu').setAttribute('aria-keyshortcuts', setMnemonic($('GameMenu'), text8(gameMenuCaption), openMenu));
   $('endedText').textContent = text8(endedText);
 }
 
-function makeArea(area, name, accessibleName, left, top, width, height) {
+function makeArea(area, name, accessibleName, left, top, width, height, border, back) {
   const canvas = document.createElement('canvas');
   canvas.id = text8(name);
   canvas.className = 'area';
@@ -65,7 +70,8 @@ function makeArea(area, name, accessibleName, left, top, width, height) {
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
   // Border included: the canvas holds the surface, its padding the sunken edge.
-  place(canvas, left, top, width - 4, height - 4);
+  Object.assign(canvas.style, { padding: border + 'px', background: cssRgb(back) });
+  place(canvas, left, top, width - 2 * border, height - 2 * border);
   areas[area] = canvas;
   // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
   canvas.context = canvas.getContext('2d', { willReadFrequently: true });
@@ -181,7 +187,7 @@ function makeCommand(command, name, caption, keyText, enabled, inGameMenu) {
   commands[command] = { button, title };
   setEnabled(command, enabled);
   // 退出's panel offers the game anew with the Start command's caption.
-  if (command === 0) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
+  if (command === startCommand) $('again').replaceChildren(text8(caption), shortcut.cloneNode(true));
 }
 
 function setCaption(command, caption, length) {
@@ -259,7 +265,7 @@ document.addEventListener(
       return;
     }
     if (menuOpen() && (code === 13 || code === 32)) return;  // the menu item's own click
-    if (_KeyDown(code)) {
+    if (_KeyDown(code, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey)) {
       event.preventDefault();
       closeMenu();
     }
@@ -270,28 +276,21 @@ document.addEventListener(
 document.addEventListener(
   'keyup',
   (event) => {
-    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[kWellArea]);
+    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[wellArea]);
   },
   true
 );
 
-// The drop timer: each interval runs from when the last tick was due, not from when it ran,
-// so the beat does not drift; a tick late by more than an interval starts the beat anew.
+// The drop timer: one timeout, milliseconds from now, as the form arms it (at a tick's end).
 
-let due = 0;
 let pending = 0;  // the armed timeout, if any
-let ticking = false;
 
 function armTimer(milliseconds) {
-  const now = performance.now();
-  due = ticking && due + milliseconds > now ? due + milliseconds : now + milliseconds;
   clearTimeout(pending);
   pending = setTimeout(() => {
     pending = 0;
-    ticking = true;
-    _TimerFired();
-    ticking = false;
-  }, due - now);
+    _Tick();
+  }, milliseconds);
 }
 
 function disarmTimer() {
@@ -301,11 +300,11 @@ function disarmTimer() {
 
 // The About box and the end of the game.
 
-function showAbout(title, text, ok) {
+function showAbout(title, text, paragraphBreak, ok) {
   $('aboutTitle').textContent = text8(title);
   $('aboutText').replaceChildren(
     ...text8(text)
-      .split('\r\n\r\n')
+      .split(text8(paragraphBreak))
       .map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph }))
   );
   $('aboutOk').textContent = text8(ok);
@@ -321,10 +320,10 @@ about.addEventListener('close', () => {
 function showEnded(ended) {
   $('ended').hidden = !ended;
   if (ended) $('again').focus({ preventScroll: true });
-  else areas[kWellArea].focus({ preventScroll: true });
+  else areas[wellArea].focus({ preventScroll: true });
 }
 
-$('again').addEventListener('click', () => _Choose(0));
+$('again').addEventListener('click', () => _Choose(startCommand));
 
 function say(message, length) {
   // A new text node each time, so that the same message twice is spoken twice.
@@ -357,7 +356,7 @@ async function ready() {
   await songFace;  // the loader's (web/page/loader.js)
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
-  areas[kWellArea].focus({ preventScroll: true });
+  areas[wellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
 }

@@ -1,7 +1,7 @@
 // The Song face's bitmap strikes, drawn pixel by pixel. The desktop builds draw a strike
 // wherever the face has one; a page can ask a browser for neither strikes nor unsmoothed text,
 // so at a device pixel ratio of 1 it draws the texts from the strikes, and its pixels are theirs.
-// web/tools/cut-strikes.py puts the data in: per pixel size its ascent, descent, characters,
+// tools/cut-strikes.py puts the data in: per pixel size its ascent, descent, characters,
 // each field's lowest value and bit count, and the glyphs' bit stream (advance, ink box, ink).
 const SongStrikes = ((strikes) => {
   const bySize = new Map();

@@ -13,18 +13,15 @@ fontTools belongs to it."""
 
 import argparse
 import base64
-import glob
 import json
 import os
 import subprocess
 import sys
-import tempfile
 
 from fontTools.ttLib import TTFont
 
 SIZES = (12, 14, 16)  # the window's 9, 10.5 and 12 points at 96 dpi
-TOOLS = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(TOOLS, "..", "..")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DRAWER = os.path.join(ROOT, "web", "page", "strikes.js")
 DATA_MARKER = "/* strikes */ []"  # where strikes.js takes its data
 
@@ -124,14 +121,9 @@ def compact(script):
     return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
 
 
-def label_characters():
+def label_characters(tool):
     """label-layout's "PX CHARACTERS" lines: what each label can show, by its pixel size."""
-    with tempfile.TemporaryDirectory() as work:
-        tool = os.path.join(work, "label-layout")
-        sources = [os.path.join(TOOLS, "label-layout.cpp"), os.path.join(ROOT, "form", "WrappedLines.cpp")]
-        sources += sorted(glob.glob(os.path.join(ROOT, "rules", "*.cpp")))
-        subprocess.run([os.environ.get("CXX", "c++"), "-std=c++20", "-I", ROOT, *sources, "-o", tool], check=True)
-        return subprocess.run([tool, "characters"], check=True, capture_output=True).stdout.decode("utf-8")
+    return subprocess.run([tool, "characters"], check=True, capture_output=True).stdout.decode("utf-8")
 
 
 def characters_of(path):
@@ -148,10 +140,11 @@ def main():
                         help="the characters the PX-pixel strike carries instead, from FILE")
     parser.add_argument("--characters-by-size", metavar="FILE",
                         help="the characters each strike carries instead, a line \"PX CHARACTERS\" each"
-                             " (as web/tools/label-layout characters prints them for the labels)")
+                             " (as tools/label-layout characters prints them for the labels)")
     parser.add_argument("--labels", action="store_true",
                         help="each strike carries the characters the window's labels can show at its size, as"
-                             " web/tools/label-layout lists them (built here with the host's c++)")
+                             " the label layout tool (--layout) lists them")
+    parser.add_argument("--layout", metavar="TOOL", help="tools/label-layout.cpp as the build made it")
     parser.add_argument("--sizes", default=",".join(map(str, SIZES)), help="the pixel sizes to cut")
     args = parser.parse_args()
 
@@ -164,7 +157,9 @@ def main():
     own = {}
     by_size = characters_of(args.characters_by_size) if args.characters_by_size else ""
     if args.labels:
-        by_size += label_characters()
+        if not args.layout:
+            parser.error("--labels needs --layout")
+        by_size += label_characters(args.layout)
     for line in by_size.split("\n"):
         if line:
             px, _, characters = line.partition(" ")
@@ -190,7 +185,7 @@ def main():
         sys.exit(f"{DRAWER} must hold {DATA_MARKER!r} once, where the data goes")
     data = json.dumps(strikes, ensure_ascii=False, separators=(",", ":"))
     with open(args.output, "w", encoding="utf-8") as out:
-        out.write(f"// The Song face's bitmap strikes, cut from {os.path.basename(args.face)} by web/tools/cut-strikes.py\n")
+        out.write(f"// The Song face's bitmap strikes, cut from {os.path.basename(args.face)} by tools/cut-strikes.py\n")
         out.write(compact(drawer).replace(DATA_MARKER, data))
     print(f"{args.output}: strikes {args.sizes}, {sum(len(s[3]) for s in strikes)} glyphs, "
           f"data {len(data.encode('utf-8'))} bytes, script {os.path.getsize(args.output)} bytes")

@@ -6,8 +6,10 @@ where its bytes go."""
 
 import argparse
 import io
+import json
 import re
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -83,6 +85,8 @@ def main():
     parser.add_argument("--module", required=True, help="the WebAssembly module")
     parser.add_argument("--face", required=True)
     parser.add_argument("--strikes", required=True, help="the strikes' script (cut-strikes.py)")
+    parser.add_argument("--layout", required=True,
+                        help="tools/label-layout.cpp as the build made it: the client area's size and colour")
     parser.add_argument("--output", required=True)
     parser.add_argument("--summary", help="also writes the sizes here")
     args = parser.parse_args()
@@ -91,7 +95,11 @@ def main():
     script, module, whole_face = read(args.script), read(args.module), read(args.face)
     face = outlines_only(whole_face)
     strikes = read(args.strikes).decode()
-    style = lean_css(open(args.style, encoding="utf-8").read()).encode()
+    # The client area as the look layer has it, there from the first moment the window shows,
+    # before the module runs.
+    window_look = json.loads(subprocess.run([args.layout, "labels"], check=True, capture_output=True).stdout)
+    client = "#client{width:%dpx;height:%dpx;background:rgb(%d,%d,%d)}" % (*window_look["client"], *window_look["back"])
+    style = (lean_css(open(args.style, encoding="utf-8").read()) + client).encode()
     window = lean_html(open(args.window, encoding="utf-8").read()).encode()
     code = struct.pack("<III", len(style), len(window), len(script)) + style + window + script + module
     packed_code, packed_face = packed(code), packed(face)

@@ -99,7 +99,7 @@ int PrintLabels(bool started)
         std::printf(",\"text\":");
         PrintJsonString(screen.texts[i].c_str());
         std::printf(",\"box\":[%d,%d,%d,%d],\"px\":%d,\"pitch\":%d,", label.box.left, label.box.top, label.box.width,
-                    label.box.height, FontSizes::PixelsOf(label.points), LinePitch(label.points, 96));
+                    label.box.height, FontSizes::PixelsOf(label.points), FontSizes::PixelsOf(label.points));
         if (label.ownColour)
             std::printf("\"colour\":[%d,%d,%d]", label.colour.red, label.colour.green, label.colour.blue);
         else

@@ -1,4 +1,4 @@
-#include "font/SongFace.h"
+#include "qt/SongFace.h"
 
 #include <QFontDatabase>
 #include <QResource>

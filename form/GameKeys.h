@@ -1,0 +1,33 @@
+#pragma once
+// Which key presses are the game's: a menu shortcut's key, which chooses its command when it is
+// pressed without a modifier, as the menus show it; and the arrows, which steer whatever is held
+// with them. A shortcut's key with a modifier is still the game's, so that no platform acts on
+// it (a browser reloads on F5).
+
+#include <cstdint>
+
+#include "form/Commands.h"
+#include "look/VirtualKeys.h"
+
+// The command whose shortcut key this is; nullptr if none.
+constexpr const MenuCommand* ShortcutOf(std::int16_t KeyCode)
+{
+    for (const MenuCommand& entry : kMenu)
+        if (entry.key != 0 && entry.key == KeyCode)
+            return &entry;
+    return nullptr;
+}
+
+constexpr bool IsArrow(std::int16_t KeyCode)
+{
+    return KeyCode >= VirtualKeys::kLeft && KeyCode <= VirtualKeys::kDown;
+}
+
+// Whether a press of the key is the game's, with or without modifiers.
+constexpr bool IsGameKey(std::int16_t KeyCode)
+{
+    return IsArrow(KeyCode) || ShortcutOf(KeyCode);
+}
+
+static_assert(IsGameKey(VirtualKeys::kF5) && IsGameKey(VirtualKeys::kLeft) && !IsGameKey(VirtualKeys::kF1));
+static_assert(ShortcutOf(VirtualKeys::kF8) == &MenuEntry(Command::GamePause));
