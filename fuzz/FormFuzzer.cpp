@@ -22,8 +22,9 @@ namespace {
 
 enum class Event : std::uint8_t {
     Left, Right, Up, Down, DownReleased,
-    KeyPressed,         // of any code: two more bytes
-    ShortcutPressed,    // a menu entry's key: one more byte
+    ModifiedArrow,      // an arrow with modifiers held: one more byte
+    KeyPressed,         // of any code: two more bytes, and one for the modifiers
+    ShortcutPressed,    // a menu entry's key, a quarter of them with modifiers: one more byte
     KeyReleased,        // of any code, on the well: two more bytes
     ReleasedOnPreview,  // of any code: two more bytes
     Start, Pause, Exit,
@@ -39,12 +40,15 @@ enum class Event : std::uint8_t {
 // By an input byte, modulo their count: ticks move a game on, so they come most often.
 constexpr Event kEvents[] = {
     Event::Tick, Event::Tick, Event::Tick, Event::Tick, Event::Ticks, Event::Ticks, Event::LateTick, Event::LateTick,
-    Event::Left, Event::Left, Event::Left, Event::Right, Event::Right, Event::Right, Event::Up, Event::Up, Event::Up,
+    Event::Left, Event::Left, Event::Left, Event::Right, Event::Right, Event::Right, Event::Up, Event::Up,
+    Event::ModifiedArrow,
     Event::Down, Event::Down, Event::DownReleased, Event::DownReleased, Event::KeyPressed, Event::ShortcutPressed,
     Event::KeyReleased, Event::ReleasedOnPreview, Event::Start, Event::Pause, Event::Exit, Event::About,
     Event::BlockingAbout, Event::AboutClosed, Event::StaleTick,
 };
 constexpr int kLateStep = 4;  // ms
+constexpr int kModifierBits = VirtualKeys::kShiftMask | VirtualKeys::kCtrlMask | VirtualKeys::kAltMask
+                            | VirtualKeys::kOtherMask;
 constexpr int kMostTicks = 16;
 constexpr int kWholeEvery = 16;
 
@@ -54,6 +58,8 @@ public:
     bool More() const { return at_ < size_; }
     // 0 past the end.
     std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    // Any of the four modifiers' masks, or none.
+    std::int16_t Modifiers(std::uint8_t byte) { return static_cast<std::int16_t>(byte & kModifierBits); }
     std::int16_t Code()
     {
         const int low = Byte();
@@ -172,7 +178,7 @@ private:
     template <typename Deliver>
     void Step(Deliver deliver);
     Outcome Deliver(Event event, Input& input);
-    Outcome Press(std::int16_t code);
+    Outcome Press(std::int16_t code, std::int16_t modifiers);
     Outcome Release(std::int16_t code, AreaName focus);
     // A command, delivered by deliver: from the menu or by its shortcut.
     template <typename Deliver>
@@ -220,13 +226,23 @@ void Session::Step(Deliver deliver)
 Outcome Session::Deliver(Event event, Input& input)
 {
     switch (event) {
-    case Event::Left: return Press(VirtualKeys::kLeft);
-    case Event::Right: return Press(VirtualKeys::kRight);
-    case Event::Up: return Press(VirtualKeys::kUp);
-    case Event::Down: return Press(VirtualKeys::kDown);
+    case Event::Left: return Press(VirtualKeys::kLeft, 0);
+    case Event::Right: return Press(VirtualKeys::kRight, 0);
+    case Event::Up: return Press(VirtualKeys::kUp, 0);
+    case Event::Down: return Press(VirtualKeys::kDown, 0);
+    case Event::ModifiedArrow: {
+        const std::uint8_t byte = input.Byte();
+        return Press(static_cast<std::int16_t>(VirtualKeys::kLeft + byte % 4), input.Modifiers(byte >> 2));
+    }
     case Event::DownReleased: return Release(VirtualKeys::kDown, AreaName::GameArea);
-    case Event::KeyPressed: return Press(input.Code());
-    case Event::ShortcutPressed: return Press(kMenu[input.Byte() % kMenu.size()].key);
+    case Event::KeyPressed: {
+        const std::int16_t code = input.Code();
+        return Press(code, input.Modifiers(input.Byte()));
+    }
+    case Event::ShortcutPressed: {
+        const std::uint8_t byte = input.Byte();
+        return Press(kMenu[byte % kMenu.size()].key, byte >= 0xc0 ? input.Modifiers(byte >> 2) : 0);
+    }
     case Event::KeyReleased: return Release(input.Code(), AreaName::GameArea);
     case Event::ReleasedOnPreview: return Release(input.Code(), AreaName::NextArea);
     case Event::Start: return Choose(Command::start, false);
@@ -243,15 +259,24 @@ Outcome Session::Deliver(Event event, Input& input)
     return {};
 }
 
-Outcome Session::Press(std::int16_t code)
+Outcome Session::Press(std::int16_t code, std::int16_t modifiers)
 {
+    // A shortcut's key chooses its command when pressed alone, as the menu shows it; with
+    // modifiers it does nothing, but it is still the game's, so that no platform acts on it.
     for (const MenuCommand& entry : kMenu)
-        if (entry.key != 0 && entry.key == code)
-            return Choose(entry.command, false, [&] {
-                Check(window_.PressKey(code), "a menu's shortcut is the game's key");
-            });
+        if (entry.key != 0 && entry.key == code) {
+            const auto press = [&] { Check(window_.PressKey(code, modifiers), "a menu's shortcut is the game's key"); };
+            if (modifiers == 0)
+                return Choose(entry.command, false, press);
+            press();
+            Outcome outcome;
+            outcome.unchanged = true;
+            return outcome;
+        }
+    // The arrows steer whatever is held with them.
     const bool arrow = code >= VirtualKeys::kLeft && code <= VirtualKeys::kDown;
-    Check(window_.PressKey(code) == arrow, "a key is the game's exactly when it is an arrow key or a shortcut");
+    Check(window_.PressKey(code, modifiers) == arrow,
+          "a key is the game's exactly when it is an arrow key or a shortcut");
     Outcome outcome;
     if (!arrow || !expected_.started || expected_.aboutUp) {
         outcome.unchanged = true;
@@ -510,7 +535,8 @@ void Session::CheckSaid(const Snapshot& before, const Outcome& outcome)
         case Said::Nothing: break;
         }
     }
-    if (g.Started()) {
+    // (An event that changes nothing was checked whole already.)
+    if (g.Started() && !outcome.unchanged) {
         Check(window_.voice.well == SpokenState::WellDescription(g).View(), "the well's description follows the state");
         Check(window_.voice.preview == SpokenState::PieceName(g.NextKind), "the preview's description follows the state");
     }

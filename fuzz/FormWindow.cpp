@@ -4,7 +4,6 @@
 
 #include "form/Commands.h"
 #include "look/Labels.h"
-#include "look/VirtualKeys.h"
 
 void FormWindow::Open()
 {
@@ -14,11 +13,6 @@ void FormWindow::Open()
     platform.shown.clear();
     for (std::size_t i = 0; i < kLabels.size(); ++i)
         platform.SetLabelText(i, kLabels[i].text);
-    Load();
-}
-
-void FormWindow::Load()
-{
     form_.emplace(platform, voice, random_);
     platform.AttachTo(*form_);
     for (const MenuCommand& entry : kMenu) {
@@ -28,23 +22,18 @@ void FormWindow::Load()
     form_->Form_Load();
 }
 
-bool FormWindow::PressKey(std::int16_t code)
+bool FormWindow::PressKey(std::int16_t code, std::int16_t modifiers)
 {
-    // The menu's shortcuts first, as the menu bar's accelerators take them.
-    for (const MenuCommand& entry : kMenu)
-        if (entry.key != 0 && entry.key == code) {
-            Choose(entry.command);
-            return true;
-        }
-    form_->Form_KeyDown(code, 0);
+    platform.aboutStaysOpen = true;
+    const bool gameKey = form_->KeyPress(code, modifiers);
     AfterEvent();
-    return code >= VirtualKeys::kLeft && code <= VirtualKeys::kDown;
+    return gameKey;
 }
 
 void FormWindow::ReleaseKey(std::int16_t code, AreaName focus)
 {
     if (focus == AreaName::GameArea)
-        form_->GameArea_KeyUp(code, 0);
+        form_->GameArea_KeyUp(code);
 }
 
 void FormWindow::Choose(Command command, bool aboutBlocks)
@@ -74,11 +63,9 @@ void FormWindow::FireStaleTimer()
 
 void FormWindow::AfterEvent()
 {
+    // A page cannot close itself: the form is renewed once the event that ended it is over.
     if (platform.ended == ended_)
         return;
-    // A page cannot close itself: the game goes, and the window gets a form as fresh as at
-    // load, the menu as it was made.
     ended_ = platform.ended;
-    platform.DisarmTimer();
-    Load();
+    form_->Renew();
 }

@@ -17,8 +17,9 @@ public:
     // a window of its own for every input would cost more than most inputs' events.
     void Open();
 
-    // A key press of any code, whichever area has the focus; whether it was the game's.
-    bool PressKey(std::int16_t code);
+    // A key press of any code with any modifiers held, whichever area has the focus; whether
+    // it was the game's.
+    bool PressKey(std::int16_t code, std::int16_t modifiers);
     // A key release, with the focus on the well or on the preview.
     void ReleaseKey(std::int16_t code, AreaName focus);
     // A menu command, by mouse, keys or shortcut; an About box that blocks is closed before the
@@ -36,7 +37,6 @@ public:
     RecordingVoice voice;
 
 private:
-    void Load();
     // What the page does once an event is over, if the program was ended in it.
     void AfterEvent();
 
