@@ -24,7 +24,7 @@ enum class Event : std::uint8_t {
     Left, Right, Up, Down, DownReleased,
     ModifiedArrow,      // an arrow with modifiers held: one more byte
     KeyPressed,         // of any code: two more bytes, and one for the modifiers
-    ShortcutPressed,    // a menu entry's key, a quarter of them with modifiers: one more byte
+    ShortcutPressed,    // a menu entry's key, a quarter of them with any modifiers: one more byte
     KeyReleased,        // of any code, on the well: two more bytes
     ReleasedOnPreview,  // of any code: two more bytes
     Start, Pause, Exit,
