@@ -23,11 +23,17 @@ constexpr bool IsArrow(std::int16_t KeyCode)
     return KeyCode >= VirtualKeys::kLeft && KeyCode <= VirtualKeys::kDown;
 }
 
-// Whether a press of the key is the game's, with or without modifiers.
+// Whether a press of the key is the game's, with or without modifiers. By the keys, not by
+// ShortcutOf's pointer: GCC's sanitizers make a pointer's test against null no constant.
 constexpr bool IsGameKey(std::int16_t KeyCode)
 {
-    return IsArrow(KeyCode) || ShortcutOf(KeyCode);
+    if (IsArrow(KeyCode))
+        return true;
+    for (const MenuCommand& entry : kMenu)
+        if (entry.key != 0 && entry.key == KeyCode)
+            return true;
+    return false;
 }
 
 static_assert(IsGameKey(VirtualKeys::kF5) && IsGameKey(VirtualKeys::kLeft) && !IsGameKey(VirtualKeys::kF1));
-static_assert(ShortcutOf(VirtualKeys::kF8) == &MenuEntry(Command::GamePause));
+static_assert(ShortcutOf(VirtualKeys::kF8)->command == Command::GamePause);

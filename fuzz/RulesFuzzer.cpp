@@ -2,10 +2,9 @@
 // screen in place of the window, and checks the state after every action.
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "fuzz/FuzzInput.h"
 #include "rules/Game.h"
 #include "rules/ModBlock.h"
 #include "rules/Random.h"
@@ -20,14 +19,6 @@ constexpr std::int32_t kPoints[] = {0, 100, 400, 900, 1600};
 
 enum Action : std::uint8_t { Start, Tick, Left, Right, Up, DownPressed, DownReleased, Pause, Continue, kActions };
 
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
 // Records what the checks read, and skips the drawing log, which only slows the search.
 struct QuietScreen : RecordingScreen {
     void DrawFrame() override {}
@@ -36,14 +27,6 @@ struct QuietScreen : RecordingScreen {
     void ClearItem() override {}
     void ShowNextItem() override {}
 };
-
-// The clock of one input: it starts at the input's seed and moves on with every new game.
-std::uint64_t seed = 0;
-
-std::uint64_t NextSeed()
-{
-    return seed++;
-}
 
 // What the window's handlers do with the game, for one player action.
 struct Session {
@@ -119,12 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ModBlock::Speed = 0;
     ModBlock::StartLine = 0;
     Session s;
-    seed = 0;
-    if (size >= sizeof seed) {
-        std::memcpy(&seed, data, sizeof seed);
-        data += sizeof seed;
-        size -= sizeof seed;
-    }
+    TakeSeed(data, size);
     for (std::size_t n = 0; n < size; ++n) {
         const auto action = static_cast<Action>(data[n] % kActions);
         const auto linesBefore = s.game.LineCount;

@@ -37,6 +37,7 @@ public:
     {
         armed = true;
         armedFor = milliseconds;
+        due = now + milliseconds;
         ++arms;
     }
     void DisarmTimer() { armed = false; }
@@ -64,6 +65,8 @@ public:
     bool armed = false;
     int armedFor = 0;
     int arms = 0;
+    long long now = 0;  // the platform's clock in ms, which only the test moves on
+    long long due = 0;  // when the armed timer goes off
     int centred = 0;
     int aboutBoxes = 0;
     int ended = 0;
