@@ -197,17 +197,20 @@ void Block1::moveEvent(QMoveEvent* event)
 
 bool Block1::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::ShortcutOverride && IsGameKey(KeyCodes::VirtualKeyOf(key->key()))) {
+    if (type == QEvent::ShortcutOverride && IsGameKey(KeyCodes::VirtualKeyOf(key->key()))) {
         // The game's keys come to the form as presses, not to the menu's shortcuts, which
         // take a key only while the menu has the focus.
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress) {
         // Auto-repeated presses count: holding an arrow keeps moving the piece.
         form_.KeyPress(KeyCodes::VirtualKeyOf(key->key()), KeyCodes::ShiftOf(key->modifiers()));
-    } else if (event->type() == QEvent::KeyRelease && watched == GameArea) {
+    } else if (type == QEvent::KeyRelease && watched == GameArea) {
         // X11 sends a release before every repeated press; only the real release ends a fast drop.
         if (!key->isAutoRepeat())
             form_.GameArea_KeyUp(KeyCodes::VirtualKeyOf(key->key()));
