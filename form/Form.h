@@ -30,8 +30,8 @@ public:
     void Form_Load();
     // For a program that goes on after EndProgram (a page cannot close its tab), once the event
     // that ended it is over: the form as fresh as at load, its menu as the table has it, and
-    // Form_Load run again. The areas keep their last pictures and the labels their texts until
-    // the next game draws them.
+    // Form_Load run again. The window keeps showing the areas' last pictures and the labels'
+    // texts until the next game draws them; the records themselves are blank, as at load.
     void Renew();
     // Every key press, whichever area has the focus (the key preview), with the modifiers held
     // (VirtualKeys' masks): a menu shortcut chooses its command, any other key goes to
