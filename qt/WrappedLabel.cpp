@@ -1,10 +1,21 @@
 #include "qt/WrappedLabel.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
-
 namespace {
+
+// Qt's raster engine draws a line of bitmap glyphs right only up to its first glyph on a 16-bit
+// image, the window's own on a 16-bit screen; on 32 bits it draws every glyph right.
+constexpr int TrueColourDepth = 24;
+
+bool DrawsOnFewColours(QPainter& painter)
+{
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    return target && target->devType() == QInternal::Image && static_cast<const QImage*>(target)->depth() < TrueColourDepth;
+}
 
 // A run's advance as the label draws it.
 class FontMeasure final : public TextMeasure {
@@ -50,6 +61,23 @@ void WrappedLabel::paintEvent(QPaintEvent*)
 {
     Relayout();
     QPainter painter(this);
+    if (!DrawsOnFewColours(painter)) {
+        DrawLines(painter);
+        return;
+    }
+    // There the lines are drawn on 32 bits and the picture copied over what is behind them.
+    const qreal ratio = devicePixelRatioF();
+    QImage lines((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    lines.setDevicePixelRatio(ratio);
+    lines.fill(Qt::transparent);
+    QPainter linesPainter(&lines);
+    DrawLines(linesPainter);
+    linesPainter.end();
+    painter.drawImage(QPoint(0, 0), lines);
+}
+
+void WrappedLabel::DrawLines(QPainter& painter) const
+{
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const int ascent = QFontMetrics(font()).ascent();

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 #include "form/WrappedLines.h"
 
 class WrappedLabel final : public QLabel {
@@ -24,6 +26,7 @@ protected:
 
 private:
     void Relayout() const;
+    void DrawLines(QPainter& painter) const;
 
     mutable QString laidOut_;  // the text and font the lines are for
     mutable QFont laidOutFont_;
