@@ -15,6 +15,8 @@ namespace {
 
 // Debian's Qt falls back to X11 when nothing else is asked for.
 constexpr std::string_view DefaultPlatform = "xcb";
+// What Qt is asked for when only a Wayland compositor answers.
+constexpr const char* FallbackPlatform = "wayland";
 // libwayland-client's name when WAYLAND_DISPLAY is unset.
 constexpr std::string_view DefaultWaylandName = "wayland-0";
 
@@ -24,17 +26,23 @@ std::string_view Env(const char* name)
     return value ? value : "";
 }
 
-// The platforms Qt tries in turn, in the order QGuiApplication picks them.
-std::string PlatformList(int argc, char** argv)
+// The platforms Qt tries in turn, in the order QGuiApplication picks them; chosen is whether
+// the user named them.
+std::string PlatformList(int argc, char** argv, bool& chosen)
 {
     std::string list(DefaultPlatform);
+    chosen = false;
     if (Env("XDG_SESSION_TYPE") == "wayland")
         list = "wayland;" + list;
-    if (!Env("QT_QPA_PLATFORM").empty())
+    if (!Env("QT_QPA_PLATFORM").empty()) {
         list = Env("QT_QPA_PLATFORM");
+        chosen = true;
+    }
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
             list = argv[i + 1];
+            chosen = true;
+        }
     }
     return list;
 }
@@ -52,11 +60,14 @@ std::vector<std::string_view> Names(std::string_view list)
     return names;
 }
 
-// The open connection, or null.
+// The open connection, or null; also when the server has no such screen (DISPLAY=:0.7), which
+// Qt cannot use either.
 xcb_connection_t* ConnectX()
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) == 0)
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(connection) == 0 && screen >= 0
+        && screen < xcb_setup_roots_length(xcb_get_setup(connection)))
         return connection;
     xcb_disconnect(connection);
     return nullptr;
@@ -91,7 +102,8 @@ bool WaylandReachable()
 DisplayProbe::DisplayProbe(int argc, char** argv)
 {
     // Names() points into the list, so the list must outlive the loop.
-    const std::string list = PlatformList(argc, argv);
+    bool chosen = false;
+    const std::string list = PlatformList(argc, argv, chosen);
     for (const auto name : Names(list)) {
         if (name.empty())
             continue;
@@ -105,6 +117,11 @@ DisplayProbe::DisplayProbe(int argc, char** argv)
         }
         if (reachable_)
             return;
+    }
+    // Qt would try only X11 here; a compositor started without Xwayland still answers.
+    if (!chosen && WaylandReachable()) {
+        reachable_ = true;
+        platform_ = FallbackPlatform;
     }
 }
 

@@ -11,7 +11,8 @@ inline constexpr const char* NoDisplayLine =
 
 // Tries every platform Qt would try (from -platform, QT_QPA_PLATFORM, XDG_SESSION_TYPE, else
 // X11): reachable unless each is X11 or Wayland and none answers. Other platforms (offscreen)
-// are Qt's. An X connection that answered stays open until Close(), to be called once Qt has
+// are Qt's. Where no platform was named and X11 does not answer, a Wayland compositor that does
+// is the one to use: Platform() names it, for Qt to be told. An X connection that answered stays open until Close(), to be called once Qt has
 // its own: a bare X server (Xvfb) resets when its last client leaves, and would refuse Qt then.
 class DisplayProbe {
 public:
@@ -21,9 +22,12 @@ public:
     DisplayProbe& operator=(const DisplayProbe&) = delete;
 
     bool Reachable() const { return reachable_; }
+    // The platform Qt must be told to use; null for the one it would pick itself.
+    const char* Platform() const { return platform_; }
     void Close();
 
 private:
     xcb_connection_t* x_ = nullptr;
     bool reachable_ = false;
+    const char* platform_ = nullptr;
 };

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr const char* RuntimeDirVariable = "XDG_RUNTIME_DIR";
+constexpr const char* WaylandDisplayVariable = "WAYLAND_DISPLAY";
+constexpr const char* WaylandSocketVariable = "WAYLAND_SOCKET";
+// libwayland-client's name when WAYLAND_DISPLAY is unset.
+constexpr const char* DefaultWaylandName = "wayland-0";
 // Anything else, Qt would chmod to this.
 constexpr mode_t OwnerOnly = 0700;
 
@@ -33,21 +37,34 @@ void RemoveMade()
     madeExists = 0;
 }
 
-// The signals that end a program by default and that a desktop or a terminal sends; and abort,
-// which is how Qt ends when the application object cannot start.
-constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT};
-constexpr int SignalCount = sizeof EndingSignals / sizeof EndingSignals[0];
-struct sigaction previousActions[SignalCount];
-bool handled[SignalCount];
+// Every signal whose default ends the program and that can be caught: those a desktop or a
+// terminal sends, an abort (Qt's end when the application object cannot start), GLib's trap,
+// a fault, and the real-time ones.
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
+                                 SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                 SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+struct sigaction previousActions[NSIG];
+bool handled[NSIG];
 
 extern "C" void RemoveMadeAndEnd(int signal)
 {
     RemoveMade();
-    // Then as it would have ended without us.
+    // Then as it would have ended without us: a fault again at once, the others when this
+    // handler returns and unblocks them.
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigaction(signal, &fallback, nullptr);
     raise(signal);
+}
+
+void Handle(int signal, const struct sigaction& action)
+{
+    struct sigaction previous {};
+    sigaction(signal, nullptr, &previous);
+    // One that is ignored (nohup) stays so; one that has a handler would never end it.
+    handled[signal] = previous.sa_handler == SIG_DFL && !(previous.sa_flags & SA_SIGINFO);
+    if (handled[signal])
+        sigaction(signal, &action, &previousActions[signal]);
 }
 
 void HandleEndingSignals()
@@ -55,40 +72,52 @@ void HandleEndingSignals()
     struct sigaction action {};
     action.sa_handler = RemoveMadeAndEnd;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < SignalCount; ++i) {
-        struct sigaction previous {};
-        sigaction(EndingSignals[i], nullptr, &previous);
-        // One that is ignored (nohup) stays so; one that has a handler would never end it.
-        handled[i] = previous.sa_handler == SIG_DFL && !(previous.sa_flags & SA_SIGINFO);
-        if (handled[i])
-            sigaction(EndingSignals[i], &action, &previousActions[i]);
-    }
+    for (const int signal : EndingSignals)
+        Handle(signal, action);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        Handle(signal, action);
 }
 
 void RestoreEndingSignals()
 {
-    for (int i = 0; i < SignalCount; ++i) {
-        if (handled[i])
-            sigaction(EndingSignals[i], &previousActions[i], nullptr);
-        handled[i] = false;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (handled[signal])
+            sigaction(signal, &previousActions[signal], nullptr);
+        handled[signal] = false;
     }
 }
 
-// An empty directory, mode 0700, in TMPDIR or /tmp; empty if it cannot be made.
-std::string MakeOwn()
+// An empty directory, mode 0700, in the first of the temporary directories where one can be
+// made; empty if none.
+std::string MakeOwn(const std::vector<std::string>& temporaries)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/morvek-runtime.XXXXXX";
-    if (pattern.size() >= sizeof madePath)
-        return {};
-    std::strcpy(madePath, pattern.c_str());
     HandleEndingSignals();
-    if (!mkdtemp(madePath)) {
-        RestoreEndingSignals();
-        return {};
+    for (const std::string& temporary : temporaries) {
+        const std::string pattern = temporary + "/morvek-runtime.XXXXXX";
+        if (temporary.empty() || pattern.size() >= sizeof madePath)
+            continue;
+        std::strcpy(madePath, pattern.c_str());
+        if (mkdtemp(madePath)) {
+            madeExists = 1;
+            return madePath;
+        }
     }
-    madeExists = 1;
-    return madePath;
+    RestoreEndingSignals();
+    return {};
+}
+
+std::optional<std::string> Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void Put(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
 }
 
 }  // namespace
@@ -104,18 +133,40 @@ std::string RuntimeDirStandIn::Pick(const std::vector<std::string>& candidates)
 
 std::string RuntimeDirStandIn::LoginRuntimeDir() { return "/run/user/" + std::to_string(geteuid()); }
 
-RuntimeDirStandIn::RuntimeDirStandIn(const std::string& login)
+std::vector<std::string> RuntimeDirStandIn::TemporaryDirs()
 {
-    const char* current = std::getenv(RuntimeDirVariable);
-    if (current && *current)
+    std::vector<std::string> dirs;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp)
+        dirs.emplace_back(tmp);
+    dirs.insert(dirs.end(), {"/tmp", "/var/tmp"});
+    return dirs;
+}
+
+RuntimeDirStandIn::RuntimeDirStandIn(const std::string& login, const std::vector<std::string>& temporaries)
+{
+    runtimeDir_ = Variable(RuntimeDirVariable);
+    if (runtimeDir_ && TakenAsItIs(*runtimeDir_))
         return;
     std::string standIn = Pick({login});
     if (standIn.empty()) {
-        standIn = MakeOwn();
+        standIn = MakeOwn(temporaries);
         made_ = !standIn.empty();
     }
     if (standIn.empty())
         return;
+    // A compositor's socket in the runtime directory set is still found there. WAYLAND_DISPLAY
+    // only where it was set or Wayland is to be tried anyway: Qt tries Wayland first when it is.
+    if (runtimeDir_ && !runtimeDir_->empty() && !Variable(WaylandSocketVariable)) {
+        waylandDisplay_ = Variable(WaylandDisplayVariable);
+        const bool named = waylandDisplay_ && !waylandDisplay_->empty();
+        const bool tried = Variable("XDG_SESSION_TYPE") == "wayland"
+            || Variable("QT_QPA_PLATFORM").value_or("").find("wayland") != std::string::npos;
+        const std::string name = named ? *waylandDisplay_ : DefaultWaylandName;
+        if ((named || tried) && name.front() != '/') {
+            setenv(WaylandDisplayVariable, (*runtimeDir_ + '/' + name).c_str(), 1);
+            waylandSet_ = true;
+        }
+    }
     setenv(RuntimeDirVariable, standIn.c_str(), 1);
     set_ = true;
 }
@@ -123,8 +174,11 @@ RuntimeDirStandIn::RuntimeDirStandIn(const std::string& login)
 void RuntimeDirStandIn::Release()
 {
     if (set_)
-        unsetenv(RuntimeDirVariable);
+        Put(RuntimeDirVariable, runtimeDir_);
     set_ = false;
+    if (waylandSet_)
+        Put(WaylandDisplayVariable, waylandDisplay_);
+    waylandSet_ = false;
     if (made_) {
         // Removed while the handlers still stand, so that no signal comes between.
         RemoveMade();
