@@ -1,5 +1,6 @@
 // Which platform Qt would use, and whether it answers: the check must stop the program only
-// when every X11 or Wayland display it would try is missing, and leave other platforms alone.
+// when every X11 or Wayland display it would try is missing, and leave other platforms alone;
+// where none was named and only a Wayland compositor answers, Qt is to be told to use it.
 
 #include "qt/DisplayCheck.h"
 
@@ -70,6 +71,7 @@ struct Case {
     std::map<std::string, std::string> environment;
     std::vector<std::string> arguments;
     bool reachable;
+    std::string platform = "";  // what Qt is told; none when it picks
 };
 
 TEST_F(DisplayCheckTest, StopsOnlyWhenNoDisplayQtWouldTryAnswers)
@@ -94,8 +96,13 @@ TEST_F(DisplayCheckTest, StopsOnlyWhenNoDisplayQtWouldTryAnswers)
         {"socket handed down", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, {}, true},
         {"Wayland session, no X11",
          {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", SocketName}}, {}, true},
-        {"X11 is the default, whatever Wayland offers",
-         {{"DISPLAY", DeadDisplay}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", SocketName}}, {}, false},
+        {"X11 is the default, but Wayland answers",
+         {{"DISPLAY", DeadDisplay}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", SocketName}}, {}, true, "wayland"},
+        {"only a compositor, at its default name", {{"XDG_RUNTIME_DIR", runtime}}, {}, true, "wayland"},
+        {"only a compositor, by path", {{"WAYLAND_DISPLAY", socket_}}, {}, true, "wayland"},
+        {"neither answers", {{"DISPLAY", DeadDisplay}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-9"}}, {}, false},
+        {"a Wayland session's compositor", {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", socket_}}, {}, true},
+        {"offscreen asked for, Wayland there", {{"QT_QPA_PLATFORM", "offscreen"}, {"WAYLAND_DISPLAY", socket_}}, {}, true},
         {"xcb asked for, Wayland there",
          {{"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", SocketName}}, {}, false},
     };
@@ -107,7 +114,9 @@ TEST_F(DisplayCheckTest, StopsOnlyWhenNoDisplayQtWouldTryAnswers)
         for (auto& s : strings)
             argv.push_back(s.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(DisplayProbe(static_cast<int>(strings.size()), argv.data()).Reachable(), c.reachable) << c.what;
+        const DisplayProbe probe(static_cast<int>(strings.size()), argv.data());
+        EXPECT_EQ(probe.Reachable(), c.reachable) << c.what;
+        EXPECT_EQ(probe.Platform() ? probe.Platform() : "", c.platform) << c.what;
     }
 }
 
