@@ -70,7 +70,7 @@ void StartMessages::Release()
     for (const Held& held : held_) {
         const QMessageLogContext context(held.file.empty() ? nullptr : held.file.c_str(), held.line,
                                          held.function.empty() ? nullptr : held.function.c_str(),
-                                         held.category.c_str());
+                                         held.hasCategory ? held.category.c_str() : nullptr);
         if (previous_)
             previous_(held.type, context, held.message);
         else
@@ -105,7 +105,7 @@ void StartMessages::Handle(QtMsgType type, const QMessageLogContext& context, co
     if (!self)
         return;
     if (type != QtFatalMsg) {
-        self->held_.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
+        self->held_.push_back({type, context.category != nullptr, context.category ? context.category : "", context.file ? context.file : "",
                                context.function ? context.function : "", context.line, message});
         return;
     }

@@ -30,6 +30,7 @@ public:
 private:
     struct Held {
         QtMsgType type;
+        bool hasCategory;  // none and an empty one are written differently
         std::string category;
         std::string file;
         std::string function;

@@ -3,8 +3,10 @@
 
 #include "qt/StartMessages.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,46 @@ TEST(StartMessages, AFatalMessageAtStartBecomesTheLineThatNamesWhatFailed)
         EXPECT_EQ(line.find("einstall"), std::string::npos) << line;
         EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
     }
+}
+
+// What a handler before the guard was given: the category, or "(none)", then the message.
+std::vector<std::string> given;
+
+void Keep(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    given.push_back(std::string(context.category ? context.category : "(none)") + " " + message.toStdString());
+}
+
+Q_LOGGING_CATEGORY(startCategory, "morvek.start")
+
+TEST(StartMessages, WhatQtSaysWhileItStartsGoesOutOnceItHasStartedAsItWould)
+{
+    given.clear();
+    const QtMessageHandler before = qInstallMessageHandler(Keep);
+    bool cleaned = false;
+    {
+        StartMessages messages([](void* flag) { *static_cast<bool*>(flag) = true; }, &cleaned);
+        qCWarning(startCategory, "first");
+        QMessageLogger(nullptr, 0, nullptr, nullptr).warning("second");
+        EXPECT_TRUE(given.empty()) << "written before the start was over";
+        messages.Release();
+        EXPECT_EQ(given, (std::vector<std::string>{"morvek.start first", "(none) second"}));
+        qCWarning(startCategory, "after");
+    }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(given.size(), 3u) << "the handler before it is not back";
+    EXPECT_FALSE(cleaned);
+}
+
+TEST(StartMessages, AFatalMessageAtStartEndsWithTheLineStatusOneAndTheCleanUp)
+{
+    EXPECT_EXIT(
+        {
+            StartMessages messages([](void*) { std::fputs("cleaned up\n", stderr); }, nullptr);
+            QMessageLogger().warning("Could not find the Qt platform plugin \"bogus\" in \"\"");
+            qFatal("%s", NoPlugin);
+        },
+        testing::ExitedWithCode(1), "^morvek: .*\"bogus\" could not be loaded[^\n]*\ncleaned up\n$");
 }
 
 }  // namespace
