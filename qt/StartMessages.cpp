@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +13,7 @@
 namespace {
 
 // Qt's handler is a plain function: it finds the one guard here.
-StartMessages* current = nullptr;
+std::atomic<StartMessages*> current = nullptr;
 
 constexpr std::string_view PluginNotFound = "Could not find the Qt platform plugin \"";
 constexpr std::string_view PluginNotLoaded = "Could not load the Qt platform plugin \"";
@@ -67,6 +68,7 @@ void StartMessages::Release()
     qInstallMessageHandler(previous_);
     installed_ = false;
     current = nullptr;
+    const std::lock_guard lock(heldLock_);
     for (const Held& held : held_) {
         const QMessageLogContext context(held.file.empty() ? nullptr : held.file.c_str(), held.line,
                                          held.function.empty() ? nullptr : held.function.c_str(),
@@ -104,6 +106,7 @@ void StartMessages::Handle(QtMsgType type, const QMessageLogContext& context, co
     StartMessages* self = current;
     if (!self)
         return;
+    const std::lock_guard lock(self->heldLock_);
     if (type != QtFatalMsg) {
         self->held_.push_back({type, context.category != nullptr, context.category ? context.category : "", context.file ? context.file : "",
                                context.function ? context.function : "", context.line, message});

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,6 @@ private:
     void* data_;
     QtMessageHandler previous_ = nullptr;
     bool installed_ = false;
+    std::mutex heldLock_;  // Qt's threads may speak while it starts
     std::vector<Held> held_;
 };
