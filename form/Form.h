@@ -8,9 +8,9 @@
 //
 // Names: the design's handlers keep the design's names (Form_Load, start_Click, Timer1_Timer),
 // and so do the design's controls among the members (Timer1, GameArea, NextArea). The
-// project's own functions are CamelCase, those that hand the form an event of the platform
-// named for the event (KeyPressed, TimerFired, AboutClosed), and its own data members
-// lowerCamelCase with a trailing underscore (game_, announcer_).
+// project's own functions are CamelCase; those by which a front end hands the form a platform's
+// event are named for the event (KeyPressed, TimerFired, AboutClosed). The project's own data
+// members are lowerCamelCase with a trailing underscore (game_, announcer_).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
-// What the page calls: its events, each handed to the one window. A game's seed comes from the
+// What the page calls: its events, each handed to the one window, and the form's answers to
+// where Tab moves the focus and which keys the About box keeps. A game's seed comes from the
 // clock, or, for the checks that compare the page with the desktop build, from a fixed number.
 
 #include <emscripten.h>
