@@ -4,7 +4,8 @@
 // front end makes the window from the tables (kLabels, kMenu, the layout), hands every event to
 // the form (every key press to KeyPressed, which takes the menu's shortcuts too, every key
 // release to KeyReleased, the window's closing to Form_Unload), asks it where Tab moves the
-// focus, and does what the form asks of it through Platform.
+// focus where the platform has no tab order of its own (TabTarget), and does what the form asks
+// of it through Platform.
 //
 // Names: the design's handlers keep the design's names (Form_Load, start_Click, Timer1_Timer),
 // and so do the design's controls among the members (Timer1, GameArea, NextArea). The
