@@ -22,7 +22,7 @@ void DropTimer::SetInterval(int milliseconds)
     Restart();
 }
 
-void DropTimer::Continue(int startsBefore)
+void DropTimer::TickEnded(int startsBefore)
 {
     if (enabled_ && starts_ == startsBefore)
         Restart();

@@ -11,7 +11,7 @@ class Platform;
 
 namespace Intervals {
 
-inline constexpr int kTimer1Interval = 250;   // until the first game sets its own
+inline constexpr int kIntervalAtLoad = 250;   // until the first game sets its own
 inline constexpr int kFastDropInterval = 10;  // while Down is held
 
 }  // namespace Intervals
@@ -30,8 +30,9 @@ public:
 
 private:
     friend class Form;  // which delivers the ticks
-    // Starts the next interval, unless a tick already did (the count it had before).
-    void Continue(int startsBefore);
+    // A tick is over: starts the next interval, unless the tick already did (the count it had
+    // before).
+    void TickEnded(int startsBefore);
     void Restart();
 
     Platform& platform_;

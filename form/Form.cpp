@@ -14,7 +14,7 @@
 Form::Form(Platform& platform, Voice& voice, Random& random)
     : platform_(platform)
     , game_(*this, random)
-    , Timer1(platform, Intervals::kTimer1Interval)
+    , Timer1(platform, Intervals::kIntervalAtLoad)
     , GameArea(Colours::kAreaBack)
     , NextArea(Colours::kAreaBack)
     , announcer_(game_, voice)
@@ -32,7 +32,7 @@ void Form::Form_Load()
     ModBlock::InitItemShape();
 }
 
-bool Form::KeyPress(std::int16_t KeyCode, std::int16_t Shift)
+bool Form::KeyPressed(std::int16_t KeyCode, std::int16_t Shift)
 {
     const MenuCommand* shortcut = ShortcutOf(KeyCode);
     if (shortcut && Shift == 0)
@@ -40,6 +40,26 @@ bool Form::KeyPress(std::int16_t KeyCode, std::int16_t Shift)
     else if (!shortcut)
         Form_KeyDown(KeyCode, Shift);
     return shortcut || IsArrow(KeyCode);
+}
+
+void Form::Form_Unload()
+{
+    platform_.EndProgram();
+}
+
+bool Form::EventOver()
+{
+    if (ending_) {
+        ending_ = false;
+        ended_ = true;
+        Renew();
+        return true;
+    }
+    if (ended_ && game_.Started()) {
+        ended_ = false;
+        return true;
+    }
+    return false;
 }
 
 void Form::Renew()
@@ -51,7 +71,7 @@ void Form::Renew()
     std::destroy_at(&announcer_);
     std::destroy_at(&game_);
     std::construct_at(&game_, *this, random);
-    std::construct_at(&Timer1, platform_, Intervals::kTimer1Interval);
+    std::construct_at(&Timer1, platform_, Intervals::kIntervalAtLoad);
     GameArea.Clear();
     NextArea.Clear();
     std::construct_at(&announcer_, game_, voice);
@@ -85,7 +105,7 @@ void Form::Form_KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
         (game_.*move)();
         Timer1.SetEnabled(true);
     }
-    Done();
+    SayAndShow();
 }
 
 void Form::GameArea_KeyUp(std::int16_t KeyCode)
@@ -100,13 +120,13 @@ void Form::TimerFired()
         return;
     const int starts = Timer1.Starts();
     Timer1_Timer();
-    Timer1.Continue(starts);
+    Timer1.TickEnded(starts);
 }
 
 void Form::Timer1_Timer()
 {
     game_.Timer1_Timer();
-    Done();
+    SayAndShow();
 }
 
 void Form::Choose(Command command)
@@ -124,7 +144,7 @@ void Form::Choose(Command command)
 void Form::start_Click()
 {
     game_.start_Click();
-    Done();
+    SayAndShow();
 }
 
 void Form::GamePause_Click()
@@ -133,12 +153,14 @@ void Form::GamePause_Click()
     SetPauseCaption(pausing ? kContinueCaption : kPauseCaption);
     Timer1.SetEnabled(!pausing);
     announcer_.PauseToggled(pausing);
-    Done();
+    SayAndShow();
 }
 
 void Form::qui_Click()
 {
     platform_.EndProgram();
+    // Only where the program goes on after it (a page): renewed once the event is over.
+    ending_ = true;
 }
 
 void Form::abo_Click()
@@ -159,7 +181,7 @@ void Form::AboutClosed()
     Timer1.SetEnabled(runningUnderAbout_);
 }
 
-void Form::Done()
+void Form::SayAndShow()
 {
     announcer_.Flush();
     ShowChanges();

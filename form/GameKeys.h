@@ -2,7 +2,7 @@
 // Which key presses are the game's: a menu shortcut's key, which chooses its command when it is
 // pressed without a modifier, as the menus show it; and the arrows, which steer whatever is held
 // with them. A shortcut's key with a modifier is still the game's, so that no platform acts on
-// it (a browser reloads on F5).
+// it (a browser reloads on F5). And which keys are kept from the platform under the About box.
 
 #include <cstdint>
 
@@ -33,6 +33,14 @@ constexpr bool IsGameKey(std::int16_t KeyCode)
         if (entry.key != 0 && entry.key == KeyCode)
             return true;
     return false;
+}
+
+// Under the About box only the box has keys (Form::AboutShown), and no function key is the
+// platform's either, as under a desktop's modal box: a platform that would act on one (a browser
+// reloads on F5, opens its help on F1) keeps it for the box.
+constexpr bool IsKeptUnderAbout(std::int16_t KeyCode)
+{
+    return KeyCode >= VirtualKeys::kF1 && KeyCode <= VirtualKeys::kF12;
 }
 
 static_assert(IsGameKey(VirtualKeys::kF5) && IsGameKey(VirtualKeys::kLeft) && !IsGameKey(VirtualKeys::kF1));

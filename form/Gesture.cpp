@@ -59,9 +59,8 @@ void Gesture::Press(Form& form, int key) const
     Release(form, key);
 }
 
-// As a key released: only the well hears it, and only when the stroke began there.
+// As a key released on the area where the stroke began.
 void Gesture::Release(Form& form, int key) const
 {
-    if (area_ == AreaName::GameArea)
-        form.GameArea_KeyUp(static_cast<std::int16_t>(key));
+    form.KeyReleased(area_, static_cast<std::int16_t>(key));
 }

@@ -33,7 +33,8 @@ public:
     // The About box, modal. The front end calls Form::AboutClosed once it is closed: before it
     // returns, where the box blocks until then, or later, where it does not (a page's dialog).
     void ShowAboutBox();
-    // Ends the program at once, with status 0.
+    // Ends the program at once, with status 0. A program that cannot end (a page) does nothing
+    // here and hands the form EventOver after its events: the form renews itself.
     void EndProgram();
 
 protected:

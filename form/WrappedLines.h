@@ -5,7 +5,7 @@
 // next to a quotation mark; spaces at a break hang and take no room. Line after line stands
 // the font's pixel size apart, as the Song face's lines do.
 //
-// One layout for every front end and dpi (LayOutWrapped): at 96 dpi units, so that the breaks
+// One layout for every front end and dpi (WrappedLayout): at 96 dpi units, so that the breaks
 // do not move with the screen.
 
 #include <cstddef>

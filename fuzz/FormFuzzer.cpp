@@ -1,7 +1,8 @@
 // Turns any input into a seed and a sequence of window events on the real form, on the test
 // platform with its canvases, and checks after every event what the form promises: the areas'
-// records, the platform's timer, the Pause command, the About box, the labels and what is said,
-// against the game's state and against what the design says the event does.
+// records, the platform's timer, the Pause command, the About box, the end of the program as a
+// page shows it, the labels and what is said, against the game's state and against what the
+// design says the event does.
 
 #include <cstddef>
 #include <cstdint>
@@ -78,9 +79,10 @@ struct Expected {
     bool ended = false;   // the game is over, until the next Start
     bool paused = false;  // the Pause command reads 继续
     bool timerEnabled = false;
-    int interval = Intervals::kTimer1Interval;
+    int interval = Intervals::kIntervalAtLoad;
     bool aboutUp = false;
     bool enabledUnderAbout = false;
+    bool programEnded = false;  // from Exit until the next Start, as the page shows it
 };
 
 enum class Said { Nothing, Started, Landed, Paused, Continued };
@@ -118,6 +120,8 @@ struct Snapshot {
         well = window.voice.well;
         preview = window.voice.preview;
         lastMessage = form.LastMessage();
+        programEnded = form.ProgramEnded();
+        endChanges = window.endChanges;
     }
 
     bool operator==(const Snapshot& other) const
@@ -126,7 +130,8 @@ struct Snapshot {
             && std::memcmp(cells, other.cells, sizeof cells) == 0 && timer == other.timer
             && platform == other.platform && labels == other.labels && captions == other.captions
             && enabled == other.enabled && said == other.said && well == other.well && preview == other.preview
-            && lastMessage == other.lastMessage;
+            && lastMessage == other.lastMessage && programEnded == other.programEnded
+            && endChanges == other.endChanges;
     }
 
     struct GameState {
@@ -154,6 +159,8 @@ struct Snapshot {
     decltype(TestPlatform::enabled) enabled;
     std::size_t said;
     std::string well, preview, lastMessage;
+    bool programEnded;
+    int endChanges;
 };
 
 bool Contains(const std::string& text, const std::string& part)
@@ -319,6 +326,7 @@ Outcome Session::Choose(Command command, bool aboutBlocks, Send deliver)
     case Command::start:
         expected_.started = true;
         expected_.ended = false;
+        expected_.programEnded = false;
         expected_.paused = false;
         expected_.timerEnabled = true;
         expected_.interval = kBaseInterval;
@@ -338,6 +346,7 @@ Outcome Session::Choose(Command command, bool aboutBlocks, Send deliver)
         break;
     case Command::qui:
         expected_ = {};
+        expected_.programEnded = true;
         outcome.programEnded = true;
         break;
     case Command::abo:
@@ -441,6 +450,10 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
             Check(platform.Caption(entry.command) == entry.caption, "only the Pause command changes its caption");
         }
     Check(platform.ended == before.platform.ended + (outcome.programEnded ? 1 : 0), "Exit ends the program, once");
+    Check(form.ProgramEnded() == expected_.programEnded, "the program stands ended from Exit until the next Start");
+    Check(window_.endChanges - before.endChanges
+              == (outcome.programEnded || before.programEnded != expected_.programEnded ? 1 : 0),
+          "the page is told of the end at Exit, and when the next game starts, once each");
     Check(platform.aboutBoxes == before.platform.aboutBoxes + (outcome.aboutOpened ? 1 : 0),
           "About shows one box, only when no box is up");
 

@@ -25,15 +25,14 @@ void FormWindow::Open()
 bool FormWindow::PressKey(std::int16_t code, std::int16_t modifiers)
 {
     platform.aboutStaysOpen = true;
-    const bool gameKey = form_->KeyPress(code, modifiers);
+    const bool gameKey = form_->KeyPressed(code, modifiers);
     AfterEvent();
     return gameKey;
 }
 
 void FormWindow::ReleaseKey(std::int16_t code, AreaName focus)
 {
-    if (focus == AreaName::GameArea)
-        form_->GameArea_KeyUp(code);
+    form_->KeyReleased(focus, code);
 }
 
 void FormWindow::Choose(Command command, bool aboutBlocks)
@@ -54,6 +53,7 @@ void FormWindow::FireTimer(int late)
     platform.armed = false;
     platform.now = platform.due + late;
     form_->TimerFired();
+    AfterEvent();
 }
 
 void FormWindow::FireStaleTimer()
@@ -63,9 +63,6 @@ void FormWindow::FireStaleTimer()
 
 void FormWindow::AfterEvent()
 {
-    // A page cannot close itself: the form is renewed once the event that ended it is over.
-    if (platform.ended == ended_)
-        return;
-    ended_ = platform.ended;
-    form_->Renew();
+    if (form_->EventOver())
+        ++endChanges;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real form in a window of the fuzzer's own: the test platform with its canvases, made and
-// loaded as a front end makes it, and the window's events handed over as a front end hands them,
-// with the page's end of the program. The one place where the fuzzer calls the form.
+// loaded as a front end makes it, and the window's events handed over as the page hands them,
+// which goes on after the end of the program. The one place where the fuzzer calls the form.
 
 #include <cstdint>
 #include <optional>
@@ -35,12 +35,12 @@ public:
 
     TestPlatform platform;
     RecordingVoice voice;
+    int endChanges = 0;  // how often the page would have shown the program's end, or hidden it
 
 private:
-    // What the page does once an event is over, if the program was ended in it.
+    // What the page does once an event that could end the program or start a game is over.
     void AfterEvent();
 
     ClockRandom random_{NextSeed};
     std::optional<Form> form_;
-    int ended_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Tells a screen reader what happens in the game, in Chinese, as it happens. The rules do not
-// know about it: the front end passes on the Screen calls that mark an event, and after each
+// know about it: the form passes on the Screen calls that mark an event, and after each
 // handler (tick, key, command) Flush says in one message what the handler did, through a Voice.
 // It also keeps the areas' descriptions current: the well's gives the current piece, its
 // columns and the height of the stack, the preview's the next piece.

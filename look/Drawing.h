@@ -1,6 +1,7 @@
 #pragma once
 // What the game shows on the two drawing areas, on their canvases. The rules call these (through
-// the front end's Screen) the moment something changes; nothing is redrawn on a schedule.
+// the Screen the form implements) the moment something changes; nothing is redrawn on a
+// schedule.
 
 class Canvas;
 class Game;

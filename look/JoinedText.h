@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 template <std::size_t... N>
 constexpr auto JoinedText(const char (&... parts)[N])
@@ -17,4 +18,11 @@ constexpr auto JoinedText(const char (&... parts)[N])
     };
     (append(parts), ...);
     return joined;
+}
+
+// A joined text's characters without its terminator, for calls that take a length.
+template <std::size_t N>
+constexpr std::string_view TextOf(const std::array<char, N>& joined)
+{
+    return {joined.data(), N - 1};
 }

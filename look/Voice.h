@@ -1,6 +1,6 @@
 #pragma once
 // Where what a screen reader is told goes: the front end's own plumbing (AT-SPI objects, UI
-// Automation). It only delivers; the Announcer decides what and when.
+// Automation, the page's live region). It only delivers; the Announcer decides what and when.
 
 #include <string_view>
 

@@ -14,7 +14,8 @@ QString Title()
 
 QString Text()
 {
-    return QString::fromUtf8(WindowTexts::kAboutText.data());
+    const std::string_view text = TextOf(WindowTexts::kAboutText);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::unique_ptr<QMessageBox> Make(QWidget* parent)

@@ -209,11 +209,12 @@ bool Block1::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress) {
         // Auto-repeated presses count: holding an arrow keeps moving the piece.
-        form_.KeyPress(KeyCodes::VirtualKeyOf(key->key()), KeyCodes::ShiftOf(key->modifiers()));
-    } else if (type == QEvent::KeyRelease && watched == GameArea) {
-        // X11 sends a release before every repeated press; only the real release ends a fast drop.
-        if (!key->isAutoRepeat())
-            form_.GameArea_KeyUp(KeyCodes::VirtualKeyOf(key->key()));
+        form_.KeyPressed(KeyCodes::VirtualKeyOf(key->key()), KeyCodes::ShiftOf(key->modifiers()));
+    } else if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        // X11 sends a release before every repeated press; only the real release counts. The
+        // filter watches the two areas only.
+        form_.KeyReleased(watched == GameArea ? AreaName::GameArea : AreaName::NextArea,
+                          KeyCodes::VirtualKeyOf(key->key()));
     }
     // The area still gets the key, so Tab moves the focus on.
     return QMainWindow::eventFilter(watched, event);
@@ -221,9 +222,8 @@ bool Block1::eventFilter(QObject* watched, QEvent* event)
 
 void Block1::closeEvent(QCloseEvent* event)
 {
-    // Nothing is saved: the window closing ends the program.
     event->accept();
-    QCoreApplication::exit(0);
+    form_.Form_Unload();
 }
 
 // Platform

@@ -1,7 +1,7 @@
 #pragma once
-// The game state that the main window owns, and the rules working on it. Every rule is a
-// procedure without arguments; the two tests return 1 or 0. The rules reach the screen only
-// through Screen, and draw the moment something changes.
+// The game state, which the window's behaviour (the form) owns, and the rules working on it.
+// Every rule is a procedure without arguments; the two tests return 1 or 0. The rules reach the
+// screen only through Screen, and draw the moment something changes.
 
 #include <cstdint>
 

@@ -52,36 +52,38 @@ def by_symbol(program):
         if marks[0][0] > starts[section]:
             share[section]["unnamed"] += marks[0][0] - starts[section]
         for (at, name), (following, _) in zip(marks, marks[1:]):
-            share[section]["unnamed" if name.startswith(".") else owner(name)] += following - at
+            share[section]["unnamed" if name.startswith(".") else "import tables" if name.startswith("__imp_") else owner(name)] += following - at
     return share
 
 
 def main():
-    text = open(sys.argv[1]).read()
-    text = text[text.index("Linker script and memory map"):]
+    # lld's map: an output section's line (address, size, alignment, name), then its input
+    # sections' lines, indented to the "In" column, each followed by its symbols (size 0).
     share = collections.defaultdict(collections.Counter)
+    sizes = {}
     section = None
-    lines = text.split("\n")
-    for i, line in enumerate(lines):
-        top = re.match(r"^(\.\w+)\s+0x[0-9a-f]+\s+0x([0-9a-f]+)", line)
+    for line in open(sys.argv[1]):
+        top = re.match(r"^[0-9a-f]+ ([0-9a-f]+) +\d+ (\.\S+)$", line)
         if top:
-            section = top.group(1)
+            section = top.group(2)
+            sizes[section] = int(top.group(1), 16)
             continue
-        item = re.match(r"^ \S+\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S+)", line)
-        if not item and re.match(r"^ \S+$", line) and i + 1 < len(lines):
-            item = re.match(r"^\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S+)", lines[i + 1])
+        item = re.match(r"^[0-9a-f]+ ([0-9a-f]+) +\d+ {9}(\S.*):\(", line)
         if item and section:
             name = os.path.basename(item.group(2))
-            dll = re.match(r"^lib(\w+)\.a\(lib\w+s\d+\.o\)$", name)
-            if dll:
-                name = dll.group(1) + ".dll imports"
-            elif name.endswith(".ltrans.o"):
+            if name.endswith(".lto.obj"):
                 name = "the program"
-            elif name == "dll" and section == ".reloc":
-                name = "base relocations"  # the linker's own, for ASLR
             elif name == "resources.rc.res":
                 name = "icon and manifest"
+            elif name == "_chkstk_ms.o":
+                name = "libgcc's stack probe"
             share[section][name] += int(item.group(1), 16)
+    # What no input file brings is the linker's own: the import tables and jumps, the base
+    # relocations (for ASLR).
+    for section, size in sizes.items():
+        own = size - sum(share[section].values())
+        if own > 0:
+            share[section]["the linker's imports and relocations"] += own
     print(f"{sys.argv[2]}: {os.path.getsize(sys.argv[2])} bytes on disk (sections padded to 512)")
     symbols = by_symbol(sys.argv[3])
     for section, files in share.items():

@@ -136,15 +136,14 @@ void Block1::Copy(AreaName area, const Rect& part)
 
 bool Block1::KeyDown(int code, std::int16_t shift)
 {
-    const bool gameKey = form_.KeyPress(static_cast<std::int16_t>(code), shift);
+    const bool gameKey = form_.KeyPressed(static_cast<std::int16_t>(code), shift);
     AfterEvent();
     return gameKey;
 }
 
-void Block1::KeyUp(int code, bool wellFocused)
+void Block1::KeyUp(int code, std::optional<AreaName> focused)
 {
-    if (wellFocused)
-        form_.GameArea_KeyUp(static_cast<std::int16_t>(code));
+    form_.KeyReleased(focused, static_cast<std::int16_t>(code));
 }
 
 void Block1::Stroke(AreaName area, StrokePhase phase, int x, int y)
@@ -178,15 +177,8 @@ void Block1::AfterEvent()
 {
     // The program's end in a page: the window shows what the game left, over a form as fresh
     // as at load, until a new game starts.
-    if (ending_) {
-        ending_ = false;
-        ended_ = true;
-        form_.Renew();
-        PageShowEnded(1);
-    } else if (ended_ && form_.GameState().Started()) {
-        ended_ = false;
-        PageShowEnded(0);
-    }
+    if (form_.EventOver())
+        PageShowEnded(form_.ProgramEnded());
 }
 
 // Platform
@@ -240,8 +232,7 @@ void Block1::ShowAboutBox()
 
 void Block1::EndProgram()
 {
-    // Nothing of the form may go while its handler runs: it is renewed at the event's end.
-    ending_ = true;
+    // A page cannot close its tab: the form renews itself once the event is over (AfterEvent).
 }
 
 // The program's one platform is its window.

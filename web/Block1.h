@@ -9,9 +9,9 @@
 //    lines) and the menu bar, from the form's tables;
 //  - the drop timer: the page's setTimeout;
 //  - the About box: the page's <dialog>, which does not block: the page says when it closed;
-//  - the end of the program: a page cannot close its tab, so 退出 ends the game at once, the
-//    page shows that it ended, and the next 开始 plays a new game in a window as fresh as at
-//    load;
+//  - the end of the program: a page cannot close its tab, so 退出 ends the game at once and
+//    leaves the form as fresh as at load; the page shows that it ended, until the next 开始
+//    plays a new game;
 //  - the live region for the Announcer's messages (PageVoice);
 //  - fingers and pens on the areas: their strokes, which the form's Gesture reads as keys;
 // and hands every event the page passes in to the form's handler of its name, telling the page
@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "form/Form.h"
@@ -39,9 +40,10 @@ public:
     void Rescale(double ratio);
 
     // What the page passes in, a key press with the modifiers held (VirtualKeys' masks). KeyDown
-    // says whether the key was the game's, so that the page keeps it from the browser.
+    // says whether the key was the game's, so that the page keeps it from the browser. A key
+    // release, on the area that has the focus, if any.
     bool KeyDown(int code, std::int16_t shift);
-    void KeyUp(int code, bool wellFocused);
+    void KeyUp(int code, std::optional<AreaName> focused);
     // A finger's or a pen's stroke on an area, in units; the page numbers the phases so.
     enum class StrokePhase { Begin, Move, Lift, Cancel };
     void Stroke(AreaName area, StrokePhase phase, int x, int y);
@@ -65,7 +67,8 @@ private:
     static constexpr Size kWellUnits = Layout::SurfaceOf(Layout::kGameArea).Extent();
     static constexpr Size kPreviewUnits = Layout::SurfaceOf(Layout::kNextArea).Extent();
 
-    // Done after every event: a game ended by 退出 leaves a fresh form behind.
+    // After every event that could end the program or start a game: the page shows whether
+    // the program stands ended.
     void AfterEvent();
     void Attach();
     // The records' device pictures for the ratio, drawn anew from the records.
@@ -79,8 +82,6 @@ private:
     Gesture gesture_;
     UnitScale scale_;
     std::uint32_t* staging_ = nullptr;  // room for the well's picture, in the canvas's byte order
-    bool ending_ = false;  // 退出 was chosen in the event being handled
-    bool ended_ = false;   // and the page shows it, until the next game
 
     std::uint32_t wellRecord_[kWellUnits.width * kWellUnits.height];
     std::uint32_t previewRecord_[kPreviewUnits.width * kPreviewUnits.height];

@@ -1,10 +1,13 @@
-// What the page calls: its events, each handed to the one window. A game's seed comes from the
+// What the page calls: its events, each handed to the one window, and the form's answers to
+// where Tab moves the focus and which keys the About box keeps. A game's seed comes from the
 // clock, or, for the checks that compare the page with the desktop build, from a fixed number.
 
 #include <emscripten.h>
 
 #include <new>
+#include <optional>
 
+#include "form/GameKeys.h"
 #include "look/VirtualKeys.h"
 #include "rules/Random.h"
 #include "web/Block1.h"
@@ -37,6 +40,14 @@ std::int16_t ShiftOf(int shift, int control, int alt, int meta)
                                      | (alt ? VirtualKeys::kAltMask : 0) | (meta ? VirtualKeys::kOtherMask : 0));
 }
 
+// An area by its number, or none for a number less than 0.
+std::optional<AreaName> AreaOf(int area)
+{
+    if (area < 0)
+        return std::nullopt;
+    return static_cast<AreaName>(area);
+}
+
 }  // namespace
 
 extern "C" {
@@ -64,9 +75,22 @@ EMSCRIPTEN_KEEPALIVE int KeyDown(int code, int shift, int control, int alt, int 
     return window->KeyDown(code, ShiftOf(shift, control, alt, meta));
 }
 
-EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int wellFocused)
+// focused: the area that has the focus, or less than 0 for none.
+EMSCRIPTEN_KEEPALIVE void KeyUp(int code, int focused)
 {
-    window->KeyUp(code, wellFocused != 0);
+    window->KeyUp(code, AreaOf(focused));
+}
+
+// The area Tab moves the focus to; focused as for KeyUp.
+EMSCRIPTEN_KEEPALIVE int TabTarget(int focused)
+{
+    return static_cast<int>(Form::TabTarget(AreaOf(focused)));
+}
+
+// 1 if the key is kept from the browser while the About box is up.
+EMSCRIPTEN_KEEPALIVE int KeptUnderAbout(int code)
+{
+    return IsKeptUnderAbout(static_cast<std::int16_t>(code));
 }
 
 // phase: 0 down, 1 moved, 2 up, 3 cancelled; x and y in units.

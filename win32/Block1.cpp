@@ -135,15 +135,19 @@ void Block1::Dispatch(MSG& message)
     // too (a system key to Windows).
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         if (message.wParam == VK_TAB && message.message == WM_KEYDOWN) {
-            // Only the two areas take the focus: Tab goes from one to the other.
-            SetFocus(focused_ == GameArea.Handle() ? NextArea.Handle() : GameArea.Handle());
+            SetFocus(Handle(Form::TabTarget(FocusedArea())));
             return;
         }
         // The form chooses a shortcut's command itself; the key goes on to the area, which
         // does nothing with it.
-        form_.KeyPress(static_cast<std::int16_t>(message.wParam), HeldModifiers(message));
-    } else if (message.message == WM_KEYUP && message.hwnd == GameArea.Handle()) {
-        form_.GameArea_KeyUp(static_cast<std::int16_t>(message.wParam));
+        form_.KeyPressed(static_cast<std::int16_t>(message.wParam), HeldModifiers(message));
+    } else if (message.message == WM_KEYUP) {
+        // A release on either area, as the area's own handler would hear it.
+        const auto code = static_cast<std::int16_t>(message.wParam);
+        if (message.hwnd == GameArea.Handle())
+            form_.KeyReleased(AreaName::GameArea, code);
+        else if (message.hwnd == NextArea.Handle())
+            form_.KeyReleased(AreaName::NextArea, code);
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -205,8 +209,8 @@ LRESULT Block1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        // Nothing is saved: the window closing ends the program.
-        ExitProcess(0);
+        form_.Form_Unload();
+        return 0;
     default:
         break;
     }

@@ -4,7 +4,7 @@
 //  - the drawing areas (DIB sections, AreaWindow), the labels (static controls, StaticLabels)
 //    and the menu bar with its shortcuts' texts (MenuBar), from the form's tables;
 //  - the drop timer: a waitable timer the message loop waits on beside the messages;
-//  - the key preview and Tab between the two areas, in the message loop;
+//  - the key preview, key releases and Tab between the two areas, in the message loop;
 //  - the About box (AboutBox), the end of the program, and UI Automation's notifications
 //    (UiaVoice);
 // and hands every event to the form's handler of its name.
@@ -31,8 +31,9 @@ public:
 
     // Runs the message loop until the program ends; F9 and the close box end the process.
     int Run();
-    // One message as the loop treats it: Tab, the key preview, which keeps the game's keys
-    // (the menu's shortcuts among them), then the window it is for.
+    // One message as the loop treats it: Tab to the area the form names, the key preview,
+    // which keeps the game's keys (the menu's shortcuts among them), and key releases on the
+    // areas, to the form; then the window it is for.
     void Dispatch(MSG& message);
     // The waitable timer went off.
     void Tick() { form_.TimerFired(); }
@@ -62,6 +63,9 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void Rescale(int dpi);
+    // The area that had the focus last, and an area's window.
+    AreaName FocusedArea() const { return focused_ == GameArea.Handle() ? AreaName::GameArea : AreaName::NextArea; }
+    HWND Handle(AreaName area) const { return area == AreaName::GameArea ? GameArea.Handle() : NextArea.Handle(); }
 
     HWND owner_;  // hidden: an owned window has no taskbar button
     HWND window_;
@@ -73,5 +77,5 @@ private:
     AreaWindow GameArea;
     AreaWindow NextArea;
     StaticLabels labels_;
-    HWND focused_;  // the area that had the focus last
+    HWND focused_;  // the area that had the focus last: always one of the two
 };

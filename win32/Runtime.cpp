@@ -1,6 +1,7 @@
 // The few functions of the C and C++ run times that the compiler calls on its own, for the
-// program built without them. Each is the plain version; none is on a hot path. Each is kept
-// for the whole-program link, as the calls to them appear only once the code is generated.
+// program built without them. Each is the plain version; none is on a hot path. This file is
+// left out of the whole-program link (plain code), as the calls to them appear only once the
+// code is generated.
 
 #include <cstddef>
 
@@ -9,25 +10,25 @@ extern "C" {
 // Of kernel32, declared here rather than through <windows.h>: that brings the compiler's
 // intrinsics headers, whose _mm_malloc needs the hosted malloc this freestanding file lacks
 // (mingw-w64 of Debian 13 stops there).
-__declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitCode);
+[[noreturn]] __declspec(dllimport) void __stdcall ExitProcess(unsigned int exitCode);
 
 // The string instructions copy and fill whole boxes of pixels and stay clear of the compiler
 // turning a loop back into a call to the function itself.
-[[gnu::externally_visible]] void* memset(void* target, int value, std::size_t count)
+void* memset(void* target, int value, std::size_t count)
 {
     void* at = target;
     asm volatile("rep stosb" : "+D"(at), "+c"(count) : "a"(value) : "memory");
     return target;
 }
 
-[[gnu::externally_visible]] void* memcpy(void* target, const void* source, std::size_t count)
+void* memcpy(void* target, const void* source, std::size_t count)
 {
     void* to = target;
     asm volatile("rep movsb" : "+D"(to), "+S"(source), "+c"(count) : : "memory");
     return target;
 }
 
-[[gnu::externally_visible]] void* memmove(void* target, const void* source, std::size_t count)
+void* memmove(void* target, const void* source, std::size_t count)
 {
     auto* to = static_cast<unsigned char*>(target);
     const auto* from = static_cast<const unsigned char*>(source);
@@ -41,7 +42,7 @@ __declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitC
     return target;
 }
 
-[[gnu::externally_visible]] int memcmp(const void* left, const void* right, std::size_t count)
+int memcmp(const void* left, const void* right, std::size_t count)
 {
     const auto* a = static_cast<const unsigned char*>(left);
     const auto* b = static_cast<const unsigned char*>(right);
@@ -51,7 +52,7 @@ __declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitC
     return 0;
 }
 
-[[gnu::externally_visible]] std::size_t strlen(const char* text)
+std::size_t strlen(const char* text)
 {
     std::size_t length = 0;
     while (text[length] != '\0')
@@ -59,7 +60,7 @@ __declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitC
     return length;
 }
 
-[[gnu::externally_visible]] double floor(double value)
+double floor(double value)
 {
     // From 2^52 on every double is whole; NaN fails the test and comes back as it was.
     if (!(__builtin_fabs(value) < 0x1p52))
@@ -69,7 +70,7 @@ __declspec(dllimport) [[noreturn]] void __stdcall ExitProcess(unsigned int exitC
 }
 
 // A pure virtual function called during construction or destruction: a bug, and the end.
-[[gnu::externally_visible]] void __cxa_pure_virtual()
+void __cxa_pure_virtual()
 {
     ExitProcess(3);
 }

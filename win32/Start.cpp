@@ -9,7 +9,7 @@
 #include "win32/WindowsClock.h"
 
 // The linker enters here, outside what the whole-program link sees.
-extern "C" [[gnu::externally_visible]] void Start()
+extern "C" void Start()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     Block1::Register(instance);

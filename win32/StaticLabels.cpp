@@ -9,7 +9,6 @@
 namespace {
 
 constexpr wchar_t kSongFace[] = L"宋体";
-constexpr int kPointsPerInch = 72;
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 

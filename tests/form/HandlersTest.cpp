@@ -215,25 +215,25 @@ TEST_F(FormTest, ExitEndsTheProgramInEveryState)
     EXPECT_EQ(platform.ended, 3);
 }
 
-// A page's end of program: the form renewed in place is the form at load, whatever the game
-// was doing, and plays the next game as the first.
+// A page's end of program: once the event is over, the form renewed in place is the form at
+// load, whatever the game was doing, and plays the next game as the first.
 TEST_F(FormTest, ARenewedFormIsAsFreshAsAtLoad)
 {
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "paused" : "running with Down held");
         Start(1, 0);
-        form.KeyPress(VirtualKeys::kDown, 0);
+        form.KeyPressed(VirtualKeys::kDown, 0);
         if (paused)
             form.Choose(Command::GamePause);
         form.Choose(Command::qui);
         const int centred = platform.centred;
         platform.shown.clear();
-        form.Renew();
+        EXPECT_TRUE(form.EventOver());
 
         EXPECT_FALSE(game.Started());
         EXPECT_EQ(game.Score, 0);
         EXPECT_FALSE(form.Timer().Enabled());
-        EXPECT_EQ(form.Timer().Interval(), Intervals::kTimer1Interval);
+        EXPECT_EQ(form.Timer().Interval(), Intervals::kIntervalAtLoad);
         EXPECT_FALSE(platform.armed);
         EXPECT_FALSE(form.Paused());
         EXPECT_EQ(platform.centred, centred + 1);  // Form_Load again
@@ -247,7 +247,7 @@ TEST_F(FormTest, ARenewedFormIsAsFreshAsAtLoad)
         EXPECT_EQ(form.Area(AreaName::GameArea).Record().bits[0], PixelOf(Colours::kAreaBack));
         EXPECT_TRUE(form.Area(AreaName::GameArea).TakeChanged().Empty());
         // Keys do nothing before the next game, which starts as the first did.
-        form.KeyPress(VirtualKeys::kLeft, 0);
+        form.KeyPressed(VirtualKeys::kLeft, 0);
         EXPECT_FALSE(form.Timer().Enabled());
         Start(1, 0);
         EXPECT_TRUE(game.Started());
@@ -337,13 +337,13 @@ TEST_F(FormTest, TheGameHoldsStillUntilAnOpenAboutBoxIsClosed)
 TEST_F(FormTest, AKeyPressChoosesAShortcutOnlyAloneAndSaysWhetherTheKeyWasTheGames)
 {
     using namespace VirtualKeys;
-    EXPECT_TRUE(form.KeyPress(kLeft, 0));  // before the first game: nothing to steer
+    EXPECT_TRUE(form.KeyPressed(kLeft, 0));  // before the first game: nothing to steer
     EXPECT_FALSE(form.Timer().Enabled());
-    EXPECT_TRUE(form.KeyPress(kF8, 0));  // Pause cannot be chosen yet
+    EXPECT_TRUE(form.KeyPressed(kF8, 0));  // Pause cannot be chosen yet
     EXPECT_EQ(platform.Caption(Command::GamePause), "");
 
     Start(1, 0);
-    form.KeyPress(kF8, 0);
+    form.KeyPressed(kF8, 0);
     ASSERT_TRUE(form.Paused());
     struct Row {
         const char* what;
@@ -360,25 +360,25 @@ TEST_F(FormTest, AKeyPressChoosesAShortcutOnlyAloneAndSaysWhetherTheKeyWasTheGam
     for (const Row& row : untouched) {
         SCOPED_TRACE(row.what);
         const int column = game.ItemX;
-        EXPECT_EQ(form.KeyPress(row.key, row.shift), row.gameKey);
+        EXPECT_EQ(form.KeyPressed(row.key, row.shift), row.gameKey);
         EXPECT_TRUE(form.Paused());
         EXPECT_FALSE(form.Timer().Enabled());
         EXPECT_EQ(game.ItemX, column);
         EXPECT_EQ(platform.ended, 0);
     }
 
-    EXPECT_TRUE(form.KeyPress(kF8, 0));  // Continue
+    EXPECT_TRUE(form.KeyPressed(kF8, 0));  // Continue
     EXPECT_FALSE(form.Paused());
     EXPECT_TRUE(form.Timer().Enabled());
     const int column = game.ItemX;
-    EXPECT_TRUE(form.KeyPress(kRight, kShiftMask | kCtrlMask));
+    EXPECT_TRUE(form.KeyPressed(kRight, kShiftMask | kCtrlMask));
     EXPECT_EQ(game.ItemX, column + 1);
     Land();
     random.PushPiece(0, 0);
     random.PushPiece(6, 0);
-    EXPECT_TRUE(form.KeyPress(kF5, 0));  // a new game
+    EXPECT_TRUE(form.KeyPressed(kF5, 0));  // a new game
     EXPECT_EQ(game.Score, 0);
     EXPECT_EQ(game.ItemKind, 0);
-    EXPECT_TRUE(form.KeyPress(kF9, 0));
+    EXPECT_TRUE(form.KeyPressed(kF9, 0));
     EXPECT_EQ(platform.ended, 1);
 }

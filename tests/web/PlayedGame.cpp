@@ -146,7 +146,7 @@ int main(int argc, char** argv)
             if (command == "key")
                 form.Form_KeyDown(static_cast<std::int16_t>(code), 0);
             else
-                form.GameArea_KeyUp(static_cast<std::int16_t>(code));
+                form.KeyReleased(AreaName::GameArea, static_cast<std::int16_t>(code));
         } else if (command == "tick") {
             ticks = tick() ? 1 : 0;
         } else if (command == "end") {

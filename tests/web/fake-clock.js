@@ -1,22 +1,57 @@
-// Installed before the page's own scripts: setTimeout, clearTimeout and performance.now run on a
+// Installed before the page's own scripts: the page's timeouts and performance.now run on a
 // clock that only the check moves, so that every tick is one the check asked for. Every delay
-// armed is written down. window.fakeClock is the check's handle on it.
+// the page arms is written down. window.fakeClock is the check's handle on it.
+// The page's timeouts are those its timer functions arm (kPageTimers, the caller's name on the
+// stack). Any other one in the page's window, a driver's script waiting with a timeout of its
+// own, runs on the real clock as its maker expects, and is neither counted nor moved by the
+// check: on a loaded machine drivers arm them at times of their own.
 (() => {
+  const kPageTimers = ['armTimer'];  // the drop timer
+  const kFirstId = 2 ** 30;  // above the browser's own ids, which clearTimeout must still reach
   const timers = new Map();  // id -> {callback, args, at, delay}
   let now = 0;
-  let nextId = 1;
-  const armed = [];    // every delay asked for, in order
+  let nextId = kFirstId;
+  const armed = [];    // every delay the page asked for, in order
+  const others = [];   // the timeouts left to the real clock: {delay, caller}
+  let unknown = '';    // why a timeout's maker could not be told, if it could not
   const intervals = [];  // setInterval would keep a beat of its own: the page must not use it
   const realSetInterval = window.setInterval;
+  const realSetTimeout = window.setTimeout;
+  const realClearTimeout = window.clearTimeout;
 
-  window.setTimeout = (callback, delay = 0, ...args) => {
+  // The function that called setTimeout, by the stack's second frame ('' when it has no name),
+  // or null when the stack does not say. Chromium writes "    at name (where)", Gecko and
+  // WebKit "name@where"; the first frame is this file's own.
+  const callerOf = (stack) => {
+    if (typeof stack !== 'string')
+      return null;
+    const frames = stack.split('\n').filter((line) => line.trim() && line.trim() !== 'Error');
+    if (frames.length < 2)
+      return null;
+    const named = /^\s*at (?:async )?(\S+) \(/.exec(frames[1]) || /^([^@\s]*)@/.exec(frames[1]);
+    return named ? named[1].replace(/^.*[.\s]/, '') : '';
+  };
+
+  window.setTimeout = function (callback, delay = 0, ...args) {
+    const caller = callerOf(new Error().stack);
+    if (caller === null)
+      unknown = `no stack names the maker of a ${delay} ms timeout`;
+    if (!kPageTimers.includes(caller)) {
+      others.push({ delay: Number(delay) || 0, caller });
+      return realSetTimeout.call(this, callback, delay, ...args);
+    }
     const id = nextId++;
     const wait = Math.max(0, Number(delay) || 0);
     timers.set(id, { callback, args, at: now + wait, delay: wait });
     armed.push(wait);
     return id;
   };
-  window.clearTimeout = (id) => { timers.delete(id); };
+  window.clearTimeout = function (id) {
+    if (id >= kFirstId)
+      timers.delete(id);
+    else
+      realClearTimeout.call(this, id);
+  };
   window.setInterval = (...args) => { intervals.push(args[1]); return realSetInterval(...args); };
   performance.now = () => now;
 
@@ -71,8 +106,15 @@
     // The delays of all pending timers and what is left of them, soonest first.
     pending: () => [...timers.values()].sort((a, b) => a.at - b.at)
       .map((t) => ({ delay: t.delay, left: t.at - now })),
-    // The delays armed since the last call.
-    takeArmed: () => armed.splice(0),
+    // The delays the page armed since the last call; an error if some timeout's maker could not
+    // be told, since then a driver's could be counted as the page's or the page's missed.
+    takeArmed() {
+      if (unknown)
+        throw new Error(`fake-clock.js cannot tell the page's timeouts from others': ${unknown}`);
+      return armed.splice(0);
+    },
+    // The timeouts left to the real clock since the last call, for a check's message.
+    takeOthers: () => others.splice(0),
     intervals,
   };
 })();

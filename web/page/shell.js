@@ -247,9 +247,10 @@ document.addEventListener(
   'keydown',
   (event) => {
     const code = event.keyCode;
-    // Under the modal box only the box has keys; none of them is the browser's (F5 reloads).
+    // Under the modal box only the box has keys; the module says which the browser must not
+    // act on either (F5 reloads).
     if (about.open) {
-      if (code >= 112 && code <= 123) event.preventDefault();
+      if (_KeptUnderAbout(code)) event.preventDefault();
       return;
     }
     if (event.altKey && event.code in mnemonicActions) {
@@ -263,10 +264,10 @@ document.addEventListener(
       else closeMenu();
       return;
     }
-    // Only the two areas take the focus: Tab goes from one to the other.
+    // Only the two areas take the focus: the module says which one Tab moves it to.
     if (code === kTab) {
       event.preventDefault();
-      const next = document.activeElement === areas[0] ? 1 : 0;
+      const next = _TabTarget(areas.indexOf(document.activeElement));
       closeMenu();
       areas[next].focus({ preventScroll: true });
       return;
@@ -283,7 +284,7 @@ document.addEventListener(
 document.addEventListener(
   'keyup',
   (event) => {
-    if (!about.open) _KeyUp(event.keyCode, document.activeElement === areas[wellArea]);
+    _KeyUp(event.keyCode, areas.indexOf(document.activeElement));
   },
   true
 );
