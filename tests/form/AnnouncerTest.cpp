@@ -1,7 +1,7 @@
 // What a screen reader is told as a game goes on: one message for each start, landing, speed
 // step, pause, continue and end, and the well's and preview's descriptions kept current.
 
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "tests/form/FormFixture.h"
 
 namespace {
