@@ -1,0 +1,87 @@
+// What the drawing operations leave on a canvas of their own, with the game as the rules leave
+// it and no form: a block, the well's frame, and the well's cells from Board.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "look/Colours.h"
+#include "look/Drawing.h"
+#include "look/Layout.h"
+#include "rules/Game.h"
+#include "rules/ModBlock.h"
+#include "tests/look/TestCanvas.h"
+#include "tests/look/WellPictures.h"
+#include "tests/rules/RecordingScreen.h"
+#include "tests/rules/ScriptedRandom.h"
+
+namespace {
+
+using namespace WellPictures;
+
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest()
+    {
+        ModBlock::InitItemShape();
+        ModBlock::BlockColor = Colours::kBlockFace;
+        ModBlock::Speed = 0;
+        ModBlock::StartLine = 0;
+    }
+
+    // A new game with the given first piece and preview; the screen only records.
+    void Start(int kind, int turn, int nextKind = 6, int nextTurn = 0)
+    {
+        random.PushPiece(kind, turn);
+        random.PushPiece(nextKind, nextTurn);
+        game.start_Click();
+    }
+
+    RecordingScreen screen;
+    ScriptedRandom random;
+    Game game{screen, random};
+    TestCanvas well{Layout::SurfaceOf(Layout::kGameArea).width, Layout::SurfaceOf(Layout::kGameArea).height};
+};
+
+}  // namespace
+
+TEST(BlockTest, ABlockIsThreeEdgesRoundItsFace)
+{
+    ModBlock::BlockColor = Colours::kBlockFace;
+    TestCanvas canvas(11, 11);
+    Drawing::Block(canvas, 1, 1, 9, 9);
+    EXPECT_EQ(canvas.Picture(),
+              "...........\n"
+              ".#########.\n"
+              ".#8888888#.\n"
+              ".#8777778#.\n"
+              ".#87ooo78#.\n"
+              ".#87ooo78#.\n"
+              ".#87ooo78#.\n"
+              ".#8777778#.\n"
+              ".#8888888#.\n"
+              ".#########.\n"
+              "...........\n");
+}
+
+TEST(FrameTest, TheFrameWipesTheWellAndOutlinesItInBlack)
+{
+    TestCanvas canvas(209, 408);
+    Drawing::DrawFrame(canvas);
+    const Rect frame = BoxBetween(3, 3, 205, 405);
+    const std::vector<TestCanvas::Box> expected = {{true, frame, Colours::kAreaBack},
+                                                   {false, frame, Colours::kBlockEdge}};
+    EXPECT_EQ(canvas.boxes, expected);
+}
+
+TEST_F(DrawingTest, DrawBackShowsTheSettledCellsAndNotThePiece)
+{
+    Start(6, 0);
+    Drawing::DrawFrame(well);
+    Drawing::ShowItem(well, game);
+    ASSERT_NE(Cells(well), CellsWith({}));  // the square is there, for DrawBack to leave out
+    game.Board(1, 20) = 1;
+    game.Board(10, 19) = 1;
+    Drawing::DrawBack(well, game);
+    EXPECT_EQ(Cells(well), CellsWith({{1, 20}, {10, 19}}));
+}
