@@ -8,38 +8,24 @@
 #include "look/Colours.h"
 #include "look/Drawing.h"
 #include "look/Layout.h"
-#include "rules/Game.h"
 #include "rules/ModBlock.h"
 #include "tests/look/TestCanvas.h"
 #include "tests/look/WellPictures.h"
-#include "tests/rules/RecordingScreen.h"
-#include "tests/rules/ScriptedRandom.h"
+#include "tests/rules/GameFixture.h"
 
 namespace {
 
 using namespace WellPictures;
 
-class DrawingTest : public testing::Test {
+// The rules' game on a recording screen, drawn by Drawing alone on a canvas of the well's size.
+class DrawingTest : public GameTest {
 protected:
-    DrawingTest()
+    void SetUp() override
     {
-        ModBlock::InitItemShape();
-        ModBlock::BlockColor = Colours::kBlockFace;
-        ModBlock::Speed = 0;
-        ModBlock::StartLine = 0;
+        GameTest::SetUp();
+        ModBlock::BlockColor = Colours::kBlockFace;  // as the window sets it
     }
 
-    // A new game with the given first piece and preview; the screen only records.
-    void Start(int kind, int turn, int nextKind = 6, int nextTurn = 0)
-    {
-        random.PushPiece(kind, turn);
-        random.PushPiece(nextKind, nextTurn);
-        game.start_Click();
-    }
-
-    RecordingScreen screen;
-    ScriptedRandom random;
-    Game game{screen, random};
     TestCanvas well{Layout::SurfaceOf(Layout::kGameArea).width, Layout::SurfaceOf(Layout::kGameArea).height};
 };
 
