@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "look/WindowTexts.h"
 #include "rules/Texts.h"
 

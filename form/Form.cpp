@@ -7,7 +7,7 @@
 #include "form/Platform.h"
 #include "look/Colours.h"
 #include "look/Drawing.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "rules/ModBlock.h"
 #include "rules/Texts.h"
 

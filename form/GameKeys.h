@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "form/Commands.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 
 // The command whose shortcut key this is; nullptr if none.
 constexpr const MenuCommand* ShortcutOf(std::int16_t KeyCode)

@@ -5,7 +5,7 @@
 
 #include "form/Form.h"
 #include "look/Drawing.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 
 void Gesture::Begin(AreaName area, int x, int y)
 {

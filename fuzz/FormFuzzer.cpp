@@ -15,7 +15,7 @@
 #include "fuzz/FuzzInput.h"
 #include "look/SpokenState.h"
 #include "look/SpokenTexts.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "rules/ModBlock.h"
 #include "rules/Texts.h"
 

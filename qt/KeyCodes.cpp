@@ -1,6 +1,6 @@
 #include "qt/KeyCodes.h"
 
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 
 namespace KeyCodes {
 

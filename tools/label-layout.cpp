@@ -1,5 +1,6 @@
 // The labels as the form lays them out, for the page's build (the characters each strike must
-// hold, the client area's size and colour: web/CMakeLists.txt) and for tests/web/strikes-check:
+// hold, the client area's size and colour: web/CMakeLists.txt) and for tests/web/strikes-check
+// (the Qt build's target, tests/web/CMakeLists.txt):
 // the table of look/Labels.h as JSON with the client area's size and background, and a wrapped
 // label's lines from the form's WrapLines with advances the page gives.
 //   label-layout labels [SEED]   with SEED, the texts as the rules write them at Start

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "form/GameKeys.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "rules/Random.h"
 #include "web/Block1.h"
 #include "web/Page.h"

@@ -2,7 +2,7 @@
 
 #include "look/Colours.h"
 #include "look/Layout.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "win32/AboutBox.h"
 #include "win32/ColourRef.h"
 #include "win32/Dpi.h"

@@ -6,7 +6,7 @@
 
 #include "form/LabelIndex.h"
 #include "look/Colours.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "rules/Texts.h"
 #include "tests/form/FormFixture.h"
 

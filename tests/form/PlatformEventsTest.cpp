@@ -9,7 +9,7 @@
 #include <string>
 
 #include "form/GameKeys.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "tests/form/FormFixture.h"
 
 namespace {

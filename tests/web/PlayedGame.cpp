@@ -23,7 +23,7 @@
 #include "form/Platform.h"
 #include "look/Layout.h"
 #include "look/UnitScale.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "look/Voice.h"
 #include "rules/Random.h"
 

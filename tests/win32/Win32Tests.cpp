@@ -17,7 +17,7 @@
 #include "look/Labels.h"
 #include "look/Layout.h"
 #include "look/UnitScale.h"
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "look/WindowTexts.h"
 #include "rules/ModBlock.h"
 #include "rules/Random.h"

@@ -1,12 +1,13 @@
-// What a screen reader is told as a game goes on: one message for each start, landing, speed
-// step, pause, continue and end, and the well's and preview's descriptions kept current.
+// What the form tells a screen reader as a game goes on, through the Announcer that hears its
+// Screen calls: one message for each start, landing, speed step, pause, continue and end, and the
+// well's and preview's descriptions kept current.
 
-#include "look/VirtualKeys.h"
+#include "form/VirtualKeys.h"
 #include "tests/form/FormFixture.h"
 
 namespace {
 
-class AnnouncerTest : public FormTest {
+class ScreenAnnouncementsTest : public FormTest {
 protected:
     // Runs handlers of the form, each of which says what it did at its end. Expects exactly one
     // message, text; empty text: none at all.
@@ -35,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AnnouncerTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
+TEST_F(ScreenAnnouncementsTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
 {
     ExpectSaid("", [] {});
     ExpectDescribed("", "");
@@ -88,7 +89,7 @@ TEST_F(AnnouncerTest, EveryEventIsOneMessageAndTheDescriptionsFollowThePiece)
     ExpectDescribed("当前 田字，第5至6列，堆高19行", "长条");
 }
 
-TEST_F(AnnouncerTest, RowsRemovedTogetherAreCountedTogether)
+TEST_F(ScreenAnnouncementsTest, RowsRemovedTogetherAreCountedTogether)
 {
     ExpectSaid("新游戏开始，当前 长条，下一个 田字", [&] { Start(0, 1, 6, 0); });  // the bar on end, in column 5
     Fill(kWellRows - 3, kWellRows, 5, 5);

@@ -77,7 +77,7 @@ Bytes Png(int size)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make-icon FILE.ico\n");
+        std::fprintf(stderr, "usage: make-windows-icon FILE.ico\n");
         return 2;
     }
     const int sizes[] = {IconPicture::kSmall, IconPicture::kLarge};
