@@ -108,8 +108,12 @@ void Block1::BuildControls()
         area->setAttribute(Qt::WA_InputMethodEnabled, false);
         area->installEventFilter(this);  // key preview: the window sees every key first
     }
-    setTabOrder(GameArea, NextArea);
-    GameArea->setFocus();
+    // Qt's own tab chain, in the form's order: the area that takes the focus first, then the
+    // one Tab moves it to from there.
+    const auto widget = [this](AreaName name) { return name == AreaName::GameArea ? GameArea : NextArea; };
+    const AreaName first = Form::TabTarget(std::nullopt);
+    setTabOrder(widget(first), widget(Form::TabTarget(first)));
+    widget(first)->setFocus();
 
     for (std::size_t i = 0; i < kLabels.size(); ++i)
         labels_[i] = AddLabel(kLabels[i]);
