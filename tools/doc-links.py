@@ -40,8 +40,8 @@ def markdown_files(root):
                 yield os.path.join(folder, name)
 
 
-def prose_lines(text):
-    """The lines outside fenced code, each with its number and its code spans blanked."""
+def outside_fences(text):
+    """The lines outside fenced code, each with its number."""
     fence = None
     for number, line in enumerate(text.splitlines(), 1):
         opened = FENCE.match(line)
@@ -52,6 +52,12 @@ def prose_lines(text):
         if opened:
             fence = opened.group(1)
             continue
+        yield number, line
+
+
+def prose_lines(text):
+    """The lines outside fenced code, each with its number and its code spans blanked."""
+    for number, line in outside_fences(text):
         yield number, CODE_SPAN.sub(lambda m: " " * len(m.group(0)), line)
 
 
@@ -74,16 +80,7 @@ def anchors(path, cache={}):
         found, seen = set(), {}
         with open(path, encoding="utf-8") as f:
             text = f.read()
-        fence = None
-        for line in text.splitlines():
-            opened = FENCE.match(line)
-            if fence:
-                if opened and opened.group(1)[0] == fence[0] and len(opened.group(1)) >= len(fence):
-                    fence = None
-                continue
-            if opened:
-                fence = opened.group(1)
-                continue
+        for _, line in outside_fences(text):
             heading = HEADING.match(line)
             if heading:
                 base = anchor_of(heading.group(2))
