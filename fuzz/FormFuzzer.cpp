@@ -73,7 +73,7 @@ private:
     std::size_t at_ = 0;
 };
 
-// What the design says the form has left, followed event by event.
+// What the form must have left, followed event by event.
 struct Expected {
     bool started = false;
     bool ended = false;   // the game is over, until the next Start
@@ -87,7 +87,7 @@ struct Expected {
 
 enum class Said { Nothing, Started, Landed, Paused, Continued };
 
-// What one event did, by the design.
+// What one event must have done.
 struct Outcome {
     bool unchanged = false;  // nothing at all may change
     bool restarts = false;   // the platform's timer is armed for a full interval
@@ -426,13 +426,13 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
 
     // The timer.
     const DropTimer& timer = form.Timer();
-    Check(timer.Enabled() == expected_.timerEnabled, "Timer1 is enabled as the design has it");
-    Check(timer.Interval() == expected_.interval, "Timer1 holds the design's interval");
+    Check(timer.Enabled() == expected_.timerEnabled, "Timer1 is enabled as it must be");
+    Check(timer.Interval() == expected_.interval, "Timer1 holds the interval it must");
     Check(platform.armed == (timer.Enabled() && timer.Interval() > 0),
           "the platform's timer is armed exactly when Timer1 is enabled");
     if (platform.armed)
         Check(platform.armedFor == timer.Interval(), "the platform's timer is armed for Timer1's interval");
-    Check((platform.arms > before.platform.arms) == outcome.restarts, "a full interval starts as the design has it");
+    Check((platform.arms > before.platform.arms) == outcome.restarts, "a full interval starts where it must");
     if (outcome.restarts)
         Check(platform.due == platform.now + timer.Interval(), "a full interval counts from now");
 
