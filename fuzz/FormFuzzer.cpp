@@ -1,8 +1,8 @@
 // Turns any input into a seed and a sequence of window events on the real form, on the test
 // platform with its canvases, and checks after every event what the form promises: the areas'
 // records, the platform's timer, the Pause command, the About box, the end of the program as a
-// page shows it, the labels and what is said, against the game's state and against what the
-// design says the event does.
+// page shows it, the labels and what is said, against the game's state and against the fuzzer's
+// own account of what the event must do.
 
 #include <cstddef>
 #include <cstdint>
