@@ -27,8 +27,20 @@ const text8 = (at, length) => {
 };
 const text16 = (at, length) => String.fromCharCode(...new Uint16Array(wasmMemory.buffer, at, length));
 
+// Units as CSS px at the window's ratio, on a whole device pixel.
+const cssOf = (units) => Math.round(units * ratio) / (devicePixelRatio || 1) + 'px';
+
+// Where the client area's parts stand, placed anew at every ratio.
+const placed = [];
+const position = (element) => {
+  const box = element.box;
+  Object.assign(element.style, { left: cssOf(box[0]), top: cssOf(box[1]), width: cssOf(box[2]), height: cssOf(box[3]) });
+  if (element.border) element.style.padding = cssOf(element.border);
+};
 const place = (element, left, top, width, height) => {
-  Object.assign(element.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px' });
+  element.box = [left, top, width, height];
+  placed.push(element);
+  position(element);
   $('client').append(element);
 };
 
@@ -71,8 +83,9 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
   // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
   // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
-  // makes nothing of a finger here: no tap, no fling, no mouse events after it.
-  canvas.addEventListener('touchstart', (event) => event.preventDefault());
+  // makes nothing of a finger here: no tap, no fling, no mouse events after it, where it lets the
+  // page say so (a touch it hands over from beside the area it may not).
+  ['touchstart', 'touchend'].forEach((type) => canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault()));
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
     canvas.addEventListener(type, (event) => {
       if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
@@ -85,7 +98,8 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
     })
   );
   // Border included: the canvas holds the surface, its padding the sunken edge.
-  Object.assign(canvas.style, { padding: border + 'px', background: cssRgb(back) });
+  canvas.border = border;
+  canvas.style.background = cssRgb(back);
   place(canvas, left, top, width - 2 * border, height - 2 * border);
   areas[area] = canvas;
   // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
@@ -98,8 +112,9 @@ function sizeArea(area, width, height, drawnAt) {
   const canvas = areas[area];
   canvas.width = width;
   canvas.height = height;
-  canvas.style.width = width / drawnAt + 'px';
-  canvas.style.height = height / drawnAt + 'px';
+  const css = (pixels) => (drawnAt === ratio ? pixels / (devicePixelRatio || 1) : (pixels / drawnAt) * zoom) + 'px';
+  canvas.style.width = css(width);
+  canvas.style.height = css(height);
 }
 
 // The module's pictures come in a canvas's byte order, R, G, B, A (web/CanvasBytes.h).
@@ -156,8 +171,8 @@ function drawLabel(label) {
   const width = label.sizedToText ? Math.min(label.width, SongStrikes.width(pixels, label.text)) : label.width;
   canvas.width = Math.round(width * ratio);
   canvas.height = Math.round(label.height * ratio);
-  canvas.style.width = canvas.width / ratio + 'px';
-  canvas.style.height = canvas.height / ratio + 'px';
+  canvas.style.width = canvas.width / (devicePixelRatio || 1) + 'px';
+  canvas.style.height = canvas.height / (devicePixelRatio || 1) + 'px';
   const context = canvas.context;
   context.fillStyle = `rgb(${rgb})`;
   context.font = smoothFont(pixels * ratio);
@@ -339,23 +354,43 @@ function say(message, length) {
 
 // The window's size on the screen. Where the view holds it and a mouse points, one CSS pixel
 // per unit, at the screen's ratio. On a touch screen, or in a view too small for it, the window
-// scaled whole (CSS zoom) to the largest whole number of device pixels per unit that fits, one
-// at least, so that every unit of the areas is a square of whole pixels.
+// scaled whole to the largest size that fits, by the page's own layout rather than CSS zoom,
+// which engines round apart: every part on a whole device pixel, the areas drawn at that many
+// device pixels per unit (a whole number where one comes near, kWholeNear), one at least.
 const kOutline = 2;  // the window's 1 px outline, on both sides
+const kWholeNear = 0.98;
+const kSteps = 256;  // the fitted ratio's steps per device pixel, exact in binary
 const coarse = matchMedia('(pointer: coarse)');
 let zoom = 1;  // CSS pixels per unit
 let stroke = null;  // the pointer steering, if any
 let touching = false;  // whether the last pointer down was a finger or a pen
 
-// The window's device pixels per unit.
+// The window's device pixels per unit, and the window laid out for them.
 function fit() {
   const frame = $('window');
+  const client = $('client');
   const screen = devicePixelRatio || 1;
-  frame.style.zoom = '';
-  const room = Math.min(innerWidth / (frame.offsetWidth + kOutline), innerHeight / (frame.offsetHeight + kOutline));
-  const fitted = coarse.matches || room < 1 ? Math.max(1, Math.floor(screen * room + 1e-6)) : screen;
+  frame.style.cssText = client.style.cssText = '';
+  // Unscaled, one CSS pixel is one unit; the client area keeps its width in a narrow view.
+  const inner = [client.offsetWidth, client.offsetHeight];
+  const bar = $('menubar').offsetHeight;
+  // The layout viewport, which on a phone does not widen with the window when the view is narrow,
+  // without the scroll bars that the unscaled window may call for.
+  const view = document.documentElement;
+  view.style.overflow = 'hidden';
+  const room = Math.min(view.clientWidth / (inner[0] + kOutline), view.clientHeight / (inner[1] + bar + kOutline));
+  view.style.overflow = '';
+  const largest = screen * room;
+  const whole = Math.floor(largest + 1e-6);
+  const fitted = coarse.matches || room < 1 ? Math.max(1, whole >= largest * kWholeNear ? whole : Math.floor(largest * kSteps) / kSteps) : screen;
   zoom = fitted / screen;
-  if (zoom !== 1) frame.style.zoom = zoom;
+  if (zoom === 1) return fitted;
+  const pixels = (units) => Math.round(units * fitted);
+  const css = (units) => pixels(units) / screen + 'px';
+  // Centred on whole device pixels.
+  const margin = (view, units) => Math.max(0, Math.floor((view * screen - units) / 2)) / screen + 'px';
+  frame.style.cssText = `--z:${zoom};--e1:${css(1)};--e2:${css(2)};--m:${css(bar)};margin:${margin(view.clientHeight, pixels(bar) + pixels(inner[1]))} auto auto ${margin(view.clientWidth, pixels(inner[0]))}`;
+  Object.assign(client.style, { width: css(inner[0]), height: css(inner[1]) });
   return fitted;
 }
 
@@ -365,6 +400,7 @@ function followRatio() {
   const now = fit();
   if (now === ratio) return;
   ratio = now;
+  placed.forEach(position);
   _Rescale(ratio);
   labels.forEach(drawLabel);
 }
