@@ -81,20 +81,19 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
-  // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
-  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
+  // A finger's or a pen's stroke, each of its own, in CSS px and ms (Gesture): down, move, up,
+  // cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
   // makes nothing of a finger here: no tap, no fling, no mouse events after it, where it lets the
   // page say so (a touch it hands over from beside the area it may not).
   ['touchstart', 'touchend'].forEach((type) => canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault()));
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
     canvas.addEventListener(type, (event) => {
-      if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
-      stroke = phase > 1 ? null : event.pointerId;
+      if (event.pointerType === 'mouse') return;
       if (!phase) {
-        canvas.setPointerCapture(stroke);
+        canvas.setPointerCapture(event.pointerId);
         event.preventDefault();  // no mouse events after a pen either
       }
-      _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
+      _Touch(area, event.pointerId, phase, event.clientX, event.clientY, performance.now(), zoom);
     })
   );
   // Border included: the canvas holds the surface, its padding the sunken edge.
@@ -362,7 +361,6 @@ const kWholeNear = 0.98;
 const kSteps = 256;  // the fitted ratio's steps per device pixel, exact in binary
 const coarse = matchMedia('(pointer: coarse)');
 let zoom = 1;  // CSS pixels per unit
-let stroke = null;  // the pointer steering, if any
 let touching = false;  // whether the last pointer down was a finger or a pen
 
 // The window's device pixels per unit, and the window laid out for them.
@@ -398,6 +396,7 @@ function fit() {
 // Zooming resizes the viewport too, and some browsers tell of the new ratio only then.
 function followRatio() {
   const now = fit();
+  placePad();
   if (now === ratio) return;
   ratio = now;
   placed.forEach(position);
@@ -416,6 +415,49 @@ function watchRatio() {
   );
 }
 
+// The buttons for the arrow keys beside the window on a touch screen, where it leaves room for
+// them: below it in portrait, beside it in landscape. Each press goes where the key would,
+// and a button held repeats as a held key does on Windows (delay 1, rate 31).
+const kButtonRoom = 64;  // CSS px: a button and its gap
+const kRepeatDelay = 500;  // ms
+const kRepeatEvery = 33;  // ms, 30 a second
+const pad = $('pad');
+
+function placePad() {
+  const box = $('window').getBoundingClientRect();
+  const below = innerHeight - box.bottom;
+  const beside = innerWidth - box.right;
+  pad.hidden = !coarse.matches || Math.max(below, beside) < kButtonRoom;
+  pad.style.cssText = below >= beside ? `inset:${box.bottom}px 0 0` : `inset:0 0 0 ${box.right}px;flex-direction:column`;
+}
+
+const press = (code) => _KeyDown(code, 0, 0, 0, 0) && closeMenu();
+
+// The button's next press, ms from now.
+function armRepeat(button, ms) {
+  button.repeat = setTimeout(() => {
+    press(button.key);
+    armRepeat(button, kRepeatEvery);
+  }, ms);
+}
+
+for (const button of pad.children) {
+  button.key = +button.dataset.key;
+  button.addEventListener('touchstart', (event) => event.cancelable && event.preventDefault());
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();  // the focus stays on the area
+    button.setPointerCapture(event.pointerId);
+    press(button.key);
+    armRepeat(button, kRepeatDelay);
+  });
+  ['pointerup', 'pointercancel'].forEach((type) =>
+    button.addEventListener(type, () => {
+      clearTimeout(button.repeat);
+      _KeyUp(button.key, lastArea === wellArea);
+    })
+  );
+}
+
 // emscripten's glue calls ready() once the module runs; this declaration, the later one, is it.
 async function ready() {
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
@@ -424,6 +466,7 @@ async function ready() {
   // strikes draw them, and the face can come after the first picture, two frames on.
   if (ratio !== 1) await songFace();
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
+  placePad();
   areas[wellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
