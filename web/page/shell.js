@@ -35,7 +35,6 @@ const placed = [];
 const position = (element) => {
   const box = element.box;
   Object.assign(element.style, { left: cssOf(box[0]), top: cssOf(box[1]), width: cssOf(box[2]), height: cssOf(box[3]) });
-  if (element.border) element.style.padding = cssOf(element.border);
 };
 const place = (element, left, top, width, height) => {
   element.box = [left, top, width, height];
@@ -106,21 +105,37 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
 }
 
 // Device pixels at the ratio they were drawn for; the canvas's CSS size follows, so that each
-// of them is one pixel of the screen.
+// of them is one pixel of the screen. WebKit draws a canvas on whole CSS px of its own box: so
+// the padding (the sunken edge) keeps the edge's whole CSS px and the canvas its picture that
+// much further in (canvas.offset), in a canvas of whole CSS px, its clear margin over the edge;
+// and the fitted window's canvases are transformed, which WebKit draws from their own origin.
 function sizeArea(area, width, height, drawnAt) {
   const canvas = areas[area];
-  canvas.width = width;
-  canvas.height = height;
-  const css = (pixels) => (drawnAt === ratio ? pixels / (devicePixelRatio || 1) : (pixels / drawnAt) * zoom) + 'px';
-  canvas.style.width = css(width);
-  canvas.style.height = css(height);
+  const screen = devicePixelRatio || 1;
+  const exact = drawnAt === ratio;
+  const edge = Math.round(canvas.border * ratio);  // device pixels
+  const padding = exact ? Math.floor(edge / screen) : canvas.border * zoom;
+  const offset = (canvas.offset = exact ? edge - padding * screen : 0);
+  const whole = (pixels) => (exact ? Math.ceil((offset + pixels) / screen) * screen : pixels);
+  // The padding on the far side, to the edge's far end.
+  const far = (pixels) => (exact ? (2 * edge + pixels - whole(pixels)) / screen - padding : padding) + 'px';
+  canvas.picture = [width, height];
+  canvas.width = whole(width);
+  canvas.height = whole(height);
+  Object.assign(canvas.style, {
+    width: (exact ? canvas.width / screen : (width / drawnAt) * zoom) + 'px',
+    height: (exact ? canvas.height / screen : (height / drawnAt) * zoom) + 'px',
+    padding: `${padding}px ${far(width)} ${far(height)} ${padding}px`,
+    transform: zoom === 1 ? '' : 'translate(0)',
+  });
 }
 
 // The module's pictures come in a canvas's byte order, R, G, B, A (web/CanvasBytes.h).
 const imageOf = (bits, width, height) => new ImageData(new Uint8ClampedArray(wasmMemory.buffer, bits, width * height * 4), width);
 
 function showArea(area, bits, left, top, width, height) {
-  areas[area].context.putImageData(imageOf(bits, width, height), left, top);
+  const canvas = areas[area];
+  canvas.context.putImageData(imageOf(bits, width, height), left + canvas.offset, top + canvas.offset);
 }
 
 // As a picture of its own: a data URL, which the browser does not fetch.
