@@ -170,13 +170,15 @@ class Firefox:
     """Firefox ESR headless, its own WebDriver BiDi server on a port it picks, a fresh profile."""
     name = "Firefox"
 
-    def __init__(self, url, ratio, hooks, work, view=(WIDTH, HEIGHT)):
-        """view: the view's CSS px, wide and high."""
+    def __init__(self, url, ratio, hooks, work, view=(WIDTH, HEIGHT), prefs=None):
+        """view: the view's CSS px, wide and high; prefs: more of the profile's settings."""
         self.profile = profile = os.path.join(work, "firefox-profile")
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
+        more = prefs
         with open(os.path.join(profile, "user.js"), "w") as prefs:
-            prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in FIREFOX_PREFS.items()))
+            prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in
+                                {**FIREFOX_PREFS, **(more or {})}.items()))
             # The screen's ratio as a high-density screen sets it, not as a view emulating one.
             prefs.write(f'user_pref("layout.css.devPixelsPerPx", "{ratio}");\n')
         self.log = open(os.path.join(work, "firefox.log"), "w")
