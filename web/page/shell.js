@@ -391,8 +391,10 @@ function fit() {
   // without the scroll bars that the unscaled window may call for.
   const view = document.documentElement;
   view.style.overflow = 'hidden';
-  const room = Math.min(view.clientWidth / (inner[0] + kOutline), view.clientHeight / (inner[1] + bar + kOutline));
+  const wide = view.clientWidth;
+  const high = view.clientHeight;
   view.style.overflow = '';
+  const room = Math.min(wide / (inner[0] + kOutline), high / (inner[1] + bar + kOutline));
   const largest = screen * room;
   const whole = Math.floor(largest + 1e-6);
   const fitted = coarse.matches || room < 1 ? Math.max(1, whole >= largest * kWholeNear ? whole : Math.floor(largest * kSteps) / kSteps) : screen;
@@ -402,7 +404,7 @@ function fit() {
   const css = (units) => pixels(units) / screen + 'px';
   // Centred on whole device pixels.
   const margin = (view, units) => Math.max(0, Math.floor((view * screen - units) / 2)) / screen + 'px';
-  frame.style.cssText = `--z:${zoom};--e1:${css(1)};--e2:${css(2)};--m:${css(bar)};margin:${margin(view.clientHeight, pixels(bar) + pixels(inner[1]))} auto auto ${margin(view.clientWidth, pixels(inner[0]))}`;
+  frame.style.cssText = `--z:${zoom};--e1:${css(1)};--e2:${css(2)};--m:${css(bar)};margin:${margin(high, pixels(bar) + pixels(inner[1]))} auto auto ${margin(wide, pixels(inner[0]))}`;
   Object.assign(client.style, { width: css(inner[0]), height: css(inner[1]) });
   return fitted;
 }
