@@ -130,6 +130,11 @@ def web_start_rows(table, start):
                   " (floor: the same markup and one drawn canvas)")
     ratio_row(table, "start: navigation -> window drawn with its areas", start["page_ms"], start["floor_ms"], "ms",
               limit=WEB_START_LIMIT)
+    # Where the page's start goes, stage by stage (medians each, so their sum is near the start's).
+    for stage in start.get("page_stages", []):
+        table.add(f"  page: {stage['stage']}", f"{stage['median_ms']:.1f} ms")
+    if "floor_script_ms" in start:
+        table.add("  floor: navigation -> its script (the HTML read)", "-", f"{start['floor_script_ms']:.1f} ms")
 
 
 def stripped_kib(program):

@@ -7,23 +7,26 @@
 #include "look/Drawing.h"
 #include "form/VirtualKeys.h"
 
-void Gesture::Begin(AreaName area, int x, int y)
+void Gesture::Begin(AreaName area, double unitPixels, Point at)
 {
     way_ = Way::Waiting;
     area_ = area;
-    x_ = x;
-    y_ = y;
+    pitch_ = std::max(Drawing::kCellPitch * unitPixels, kMinPitch);
+    start_ = last_ = before_ = at;
     columns_ = 0;
 }
 
-void Gesture::Move(Form& form, int x, int y)
+void Gesture::Move(Form& form, Point at)
 {
-    const int across = x - x_;
-    const int down = y - y_;
-    if (way_ == Way::Waiting && std::max(std::abs(across), std::abs(down)) >= Drawing::kCellPitch) {
-        if (std::abs(across) >= std::abs(down))
+    before_ = last_;
+    last_ = at;
+    const double across = at.x - start_.x;
+    const double down = at.y - start_.y;
+    if (way_ == Way::Waiting && std::max(std::abs(across), std::abs(down)) >= kSlop) {
+        if (std::abs(across) >= std::abs(down)) {
             way_ = Way::Sideways;
-        else if (down > 0) {
+            sideways_ = at.y;
+        } else if (down > 0) {
             way_ = Way::Down;
             form.Form_KeyDown(VirtualKeys::kDown, 0);
         } else
@@ -31,18 +34,26 @@ void Gesture::Move(Form& form, int x, int y)
     }
     if (way_ != Way::Sideways)
         return;
-    // Whole cells from the start, towards zero: a column for each full cell width travelled.
-    for (const int columns = across / Drawing::kCellPitch; columns_ != columns;) {
+    // Whole pitches from the start, towards zero: a column for each travelled.
+    for (const int columns = static_cast<int>(across / pitch_); columns_ != columns;) {
         const bool right = columns > columns_;
         columns_ += right ? 1 : -1;
         Press(form, right ? VirtualKeys::kRight : VirtualKeys::kLeft);
     }
+    if (at.y - sideways_ >= pitch_) {
+        way_ = Way::Down;
+        form.Form_KeyDown(VirtualKeys::kDown, 0);
+    }
 }
 
-void Gesture::Lift(Form& form)
+void Gesture::Lift(Form& form, Point at)
 {
     if (way_ == Way::Waiting)
         Press(form, VirtualKeys::kUp);
+    const double moving = last_.time - before_.time;
+    if (way_ == Way::Down && moving > 0 && at.time - last_.time <= kFlickStill
+        && (last_.y - before_.y) / moving >= kFlickSpeed)
+        way_ = Way::None;  // flicked: the fast drop kept
     Cancel(form);
 }
 

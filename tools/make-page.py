@@ -11,7 +11,7 @@ import re
 import struct
 import subprocess
 import sys
-import zlib
+import tempfile
 
 from fontTools.ttLib import TTFont
 
@@ -39,9 +39,13 @@ def base85(data):
 
 
 def packed(data):
-    # Raw deflate, as DecompressionStream("deflate-raw") takes it.
-    squeezer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
-    return base85(squeezer.compress(data) + squeezer.flush())
+    # Raw deflate, as DecompressionStream("deflate-raw") takes it: zopfli's, a twentieth smaller
+    # than zlib's best.
+    with tempfile.NamedTemporaryFile() as unpacked:
+        unpacked.write(data)
+        unpacked.flush()
+        squeezed = subprocess.run(["zopfli", "--deflate", "-c", unpacked.name], stdout=subprocess.PIPE, check=True).stdout
+    return base85(squeezed)
 
 
 def outlines_only(face):

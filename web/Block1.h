@@ -44,9 +44,10 @@ public:
     // release, on the area that has the focus, if any.
     bool KeyDown(int code, std::int16_t shift);
     void KeyUp(int code, std::optional<AreaName> focused);
-    // A finger's or a pen's stroke on an area, in units; the page numbers the phases so.
+    // A finger's or a pen's stroke on an area, the pointer's by its id, at a point in CSS px
+    // (unitPixels of them to a unit); the page numbers the phases so.
     enum class StrokePhase { Begin, Move, Lift, Cancel };
-    void Stroke(AreaName area, StrokePhase phase, int x, int y);
+    void Stroke(AreaName area, int pointer, StrokePhase phase, Gesture::Point at, double unitPixels);
     // The drop timer's timeout went off.
     void Tick();
     void Choose(Command command);
@@ -79,7 +80,14 @@ private:
 
     PageVoice voice_;
     Form form_;
-    Gesture gesture_;
+    // The fingers down, each its own stroke; one more than hands hold is ignored.
+    static constexpr int kFingers = 4;
+    struct Finger {
+        int pointer = kNoPointer;
+        Gesture gesture;
+    };
+    static constexpr int kNoPointer = -1;
+    Finger fingers_[kFingers];
     UnitScale scale_;
     std::uint32_t* staging_ = nullptr;  // room for the well's picture, in the canvas's byte order
 

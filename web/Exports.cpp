@@ -93,10 +93,12 @@ EMSCRIPTEN_KEEPALIVE int KeptUnderAbout(int code)
     return IsKeptUnderAbout(static_cast<std::int16_t>(code));
 }
 
-// phase: 0 down, 1 moved, 2 up, 3 cancelled; x and y in units.
-EMSCRIPTEN_KEEPALIVE void Touch(int area, int phase, int x, int y)
+// pointer: the browser's id of the finger; phase: 0 down, 1 moved, 2 up, 3 cancelled; x and y
+// in CSS px, time in ms; unitPixels: CSS px per unit.
+EMSCRIPTEN_KEEPALIVE void Touch(int area, int pointer, int phase, double x, double y, double time, double unitPixels)
 {
-    window->Stroke(static_cast<AreaName>(area), static_cast<Block1::StrokePhase>(phase), x, y);
+    window->Stroke(static_cast<AreaName>(area), pointer, static_cast<Block1::StrokePhase>(phase), {x, y, time},
+                   unitPixels);
 }
 
 EMSCRIPTEN_KEEPALIVE void Tick()

@@ -170,12 +170,15 @@ class Firefox:
     """Firefox ESR headless, its own WebDriver BiDi server on a port it picks, a fresh profile."""
     name = "Firefox"
 
-    def __init__(self, url, ratio, hooks, work):
+    def __init__(self, url, ratio, hooks, work, view=(WIDTH, HEIGHT), prefs=None):
+        """view: the view's CSS px, wide and high; prefs: more of the profile's settings."""
         self.profile = profile = os.path.join(work, "firefox-profile")
         shutil.rmtree(profile, ignore_errors=True)
         os.makedirs(profile)
+        more = prefs
         with open(os.path.join(profile, "user.js"), "w") as prefs:
-            prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in FIREFOX_PREFS.items()))
+            prefs.write("".join(f'user_pref("{name}", {value});\n' for name, value in
+                                {**FIREFOX_PREFS, **(more or {})}.items()))
             # The screen's ratio as a high-density screen sets it, not as a view emulating one.
             prefs.write(f'user_pref("layout.css.devPixelsPerPx", "{ratio}");\n')
         self.log = open(os.path.join(work, "firefox.log"), "w")
@@ -198,7 +201,7 @@ class Firefox:
                                                        "contexts": [self.context]})
             self.session.command("script.addPreloadScript", {"functionDeclaration": f"() => {{\n{hooks}\n}}"})
             self.session.command("browsingContext.setViewport", {
-                "context": self.context, "viewport": {"width": WIDTH, "height": HEIGHT}})
+                "context": self.context, "viewport": {"width": view[0], "height": view[1]}})
             self.session.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
         except BaseException:
             self.quit()
@@ -306,7 +309,8 @@ class WebKit(Selenium):
     of the page beside the check's screenshots; the copy is the page's bytes otherwise."""
     name = "WebKitGTK"
 
-    def __init__(self, url, ratio, hooks, work):
+    def __init__(self, url, ratio, hooks, work, view=(WIDTH, HEIGHT)):
+        """view: the view's CSS px, wide and high (the window sized until the view is)."""
         super().__init__()
         from selenium import webdriver
         self.xvfb = self.driver_process = self.driver = self.log = None
@@ -341,8 +345,22 @@ class WebKit(Selenium):
             # No limit on a script's time: WebKit would keep it with a setTimeout of the page's,
             # which the check's clock holds, and which the check would take for the page's own.
             self.driver.execute("setTimeouts", {"script": None})
-            self.driver.set_window_size(WIDTH, HEIGHT)
-            self.driver.get(self._hooked(url, hooks, work))
+            self.driver.set_window_size(*view)
+            page = self._hooked(url, hooks, work)
+            self.driver.get(page)
+            inner = self.js("return [innerWidth, innerHeight];")
+            if inner != list(view):
+                self.driver.set_window_size(2 * view[0] - inner[0], 2 * view[1] - inner[1])
+                inner = self.js("return [innerWidth, innerHeight];")
+            if inner != list(view):
+                # A view narrower than the browser's window can be (a phone's): the page in a
+                # frame of that size at the view's top left corner, where the driver then works.
+                framed = os.path.join(work, "framed.html")
+                with open(framed, "w", encoding="utf-8") as out:
+                    out.write(f'<!DOCTYPE html><body style="margin:0"><iframe src="{page}" style="display:block;border:0;'
+                              f'width:{view[0]}px;height:{view[1]}px"></iframe>')
+                self.driver.get("file://" + os.path.abspath(framed))
+                self.driver.switch_to.frame(0)
         except BaseException:
             self.quit()
             raise

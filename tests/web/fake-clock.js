@@ -6,12 +6,13 @@
 // own, runs on the real clock as its maker expects, and is neither counted nor moved by the
 // check: on a loaded machine drivers arm them at times of their own.
 (() => {
-  const kPageTimers = ['armTimer'];  // the drop timer
+  const kPageTimers = ['armTimer', 'armRepeat'];  // the drop timer, a held button's repeat
   const kFirstId = 2 ** 30;  // above the browser's own ids, which clearTimeout must still reach
-  const timers = new Map();  // id -> {callback, args, at, delay}
+  const timers = new Map();  // id -> {callback, args, at, delay, caller}
   let now = 0;
   let nextId = kFirstId;
-  const armed = [];    // every delay the page asked for, in order
+  const armed = [];    // every delay the page asked of the drop timer, in order
+  const repeats = [];  // and of the others
   const others = [];   // the timeouts left to the real clock: {delay, caller}
   let unknown = '';    // why a timeout's maker could not be told, if it could not
   const intervals = [];  // setInterval would keep a beat of its own: the page must not use it
@@ -42,8 +43,8 @@
     }
     const id = nextId++;
     const wait = Math.max(0, Number(delay) || 0);
-    timers.set(id, { callback, args, at: now + wait, delay: wait });
-    armed.push(wait);
+    timers.set(id, { callback, args, at: now + wait, delay: wait, caller });
+    (caller === kPageTimers[0] ? armed : repeats).push(wait);
     return id;
   };
   window.clearTimeout = function (id) {
@@ -69,6 +70,8 @@
       timer.callback(...timer.args);
   };
 
+  const dropIds = () => [...timers.keys()].filter((id) => timers.get(id).caller === kPageTimers[0]);
+
   window.fakeClock = {
     now: () => now,
     // Moves the clock by ms, running every timer that falls due on the way, in order; how many.
@@ -80,19 +83,19 @@
       now = until;
       return ran;
     },
-    // The timer armed last, if still pending: the drop timer, whatever older ones a page left
-    // pending when it disarmed it ({delay, left}, or null).
+    // The drop timer armed last, if still pending, whatever older ones a page left pending when
+    // it disarmed it ({delay, left}, or null).
     newest() {
-      const ids = [...timers.keys()];
+      const ids = dropIds();
       if (!ids.length)
         return null;
       const timer = timers.get(Math.max(...ids));
       return { delay: timer.delay, left: timer.at - now };
     },
-    // Runs the timer armed last, late by ms (a busy event loop), and before it every other one due
+    // Runs the drop timer armed last, late by ms (a busy event loop), and before it every other one due
     // by then; its delay, or null if none is pending.
     fireNewest(late = 0) {
-      const ids = [...timers.keys()];
+      const ids = dropIds();
       if (!ids.length)
         return null;
       const id = Math.max(...ids);
@@ -106,8 +109,9 @@
     // The delays of all pending timers and what is left of them, soonest first.
     pending: () => [...timers.values()].sort((a, b) => a.at - b.at)
       .map((t) => ({ delay: t.delay, left: t.at - now })),
-    // The delays the page armed since the last call; an error if some timeout's maker could not
-    // be told, since then a driver's could be counted as the page's or the page's missed.
+    // The delays the page armed the drop timer for since the last call; an error if some
+    // timeout's maker could not be told, since then a driver's could be counted as the page's or
+    // the page's missed.
     takeArmed() {
       if (unknown)
         throw new Error(`fake-clock.js cannot tell the page's timeouts from others': ${unknown}`);
@@ -115,6 +119,8 @@
     },
     // The timeouts left to the real clock since the last call, for a check's message.
     takeOthers: () => others.splice(0),
+    // The delays of the page's other timeouts (a held button's repeat) since the last call.
+    takeRepeats: () => repeats.splice(0),
     intervals,
   };
 })();

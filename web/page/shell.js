@@ -27,8 +27,19 @@ const text8 = (at, length) => {
 };
 const text16 = (at, length) => String.fromCharCode(...new Uint16Array(wasmMemory.buffer, at, length));
 
+// Units as CSS px at the window's ratio, on a whole device pixel.
+const cssOf = (units) => Math.round(units * ratio) / (devicePixelRatio || 1) + 'px';
+
+// Where the client area's parts stand, placed anew at every ratio.
+const placed = [];
+const position = (element) => {
+  const box = element.box;
+  Object.assign(element.style, { left: cssOf(box[0]), top: cssOf(box[1]), width: cssOf(box[2]), height: cssOf(box[3]) });
+};
 const place = (element, left, top, width, height) => {
-  Object.assign(element.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px' });
+  element.box = [left, top, width, height];
+  placed.push(element);
+  position(element);
   $('client').append(element);
 };
 
@@ -69,23 +80,24 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
   canvas.setAttribute('aria-label', text8(accessibleName));
   canvas.addEventListener('focus', () => (lastArea = area));
   canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
-  // A finger's or a pen's stroke, one at a time, in the window's units (Gesture): down, move,
-  // up, cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
-  // makes nothing of a finger here: no tap, no fling, no mouse events after it.
-  canvas.addEventListener('touchstart', (event) => event.preventDefault());
+  // A finger's or a pen's stroke, each of its own, in CSS px and ms (Gesture): down, move, up,
+  // cancel, as the module numbers them. A mouse only clicks, as on the desktop. The browser
+  // makes nothing of a finger here: no tap, no fling, no mouse events after it, where it lets the
+  // page say so (a touch it hands over from beside the area it may not).
+  ['touchstart', 'touchend'].forEach((type) => canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault()));
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach((type, phase) =>
     canvas.addEventListener(type, (event) => {
-      if (phase ? event.pointerId !== stroke : event.pointerType === 'mouse' || stroke !== null) return;
-      stroke = phase > 1 ? null : event.pointerId;
+      if (event.pointerType === 'mouse') return;
       if (!phase) {
-        canvas.setPointerCapture(stroke);
+        canvas.setPointerCapture(event.pointerId);
         event.preventDefault();  // no mouse events after a pen either
       }
-      _Touch(area, phase, event.clientX / zoom, event.clientY / zoom);
+      _Touch(area, event.pointerId, phase, event.clientX, event.clientY, performance.now(), zoom);
     })
   );
   // Border included: the canvas holds the surface, its padding the sunken edge.
-  Object.assign(canvas.style, { padding: border + 'px', background: cssRgb(back) });
+  canvas.border = border;
+  canvas.style.background = cssRgb(back);
   place(canvas, left, top, width - 2 * border, height - 2 * border);
   areas[area] = canvas;
   // Read back by checks and screenshots: kept in memory, where putImageData writes anyway.
@@ -93,20 +105,37 @@ function makeArea(area, name, accessibleName, left, top, width, height, border, 
 }
 
 // Device pixels at the ratio they were drawn for; the canvas's CSS size follows, so that each
-// of them is one pixel of the screen.
+// of them is one pixel of the screen. WebKit draws a canvas on whole CSS px of its own box: so
+// the padding (the sunken edge) keeps the edge's whole CSS px and the canvas its picture that
+// much further in (canvas.offset), in a canvas of whole CSS px, its clear margin over the edge;
+// and the fitted window's canvases are transformed, which WebKit draws from their own origin.
 function sizeArea(area, width, height, drawnAt) {
   const canvas = areas[area];
-  canvas.width = width;
-  canvas.height = height;
-  canvas.style.width = width / drawnAt + 'px';
-  canvas.style.height = height / drawnAt + 'px';
+  const screen = devicePixelRatio || 1;
+  const exact = drawnAt === ratio;
+  const edge = Math.round(canvas.border * ratio);  // device pixels
+  const padding = exact ? Math.floor(edge / screen) : canvas.border * zoom;
+  const offset = (canvas.offset = exact ? edge - padding * screen : 0);
+  const whole = (pixels) => (exact ? Math.ceil((offset + pixels) / screen) * screen : pixels);
+  // The padding on the far side, to the edge's far end.
+  const far = (pixels) => (exact ? (2 * edge + pixels - whole(pixels)) / screen - padding : padding) + 'px';
+  canvas.picture = [width, height];
+  canvas.width = whole(width);
+  canvas.height = whole(height);
+  Object.assign(canvas.style, {
+    width: (exact ? canvas.width / screen : (width / drawnAt) * zoom) + 'px',
+    height: (exact ? canvas.height / screen : (height / drawnAt) * zoom) + 'px',
+    padding: `${padding}px ${far(width)} ${far(height)} ${padding}px`,
+    transform: zoom === 1 ? '' : 'translate(0)',
+  });
 }
 
 // The module's pictures come in a canvas's byte order, R, G, B, A (web/CanvasBytes.h).
 const imageOf = (bits, width, height) => new ImageData(new Uint8ClampedArray(wasmMemory.buffer, bits, width * height * 4), width);
 
 function showArea(area, bits, left, top, width, height) {
-  areas[area].context.putImageData(imageOf(bits, width, height), left, top);
+  const canvas = areas[area];
+  canvas.context.putImageData(imageOf(bits, width, height), left + canvas.offset, top + canvas.offset);
 }
 
 // As a picture of its own: a data URL, which the browser does not fetch.
@@ -156,8 +185,8 @@ function drawLabel(label) {
   const width = label.sizedToText ? Math.min(label.width, SongStrikes.width(pixels, label.text)) : label.width;
   canvas.width = Math.round(width * ratio);
   canvas.height = Math.round(label.height * ratio);
-  canvas.style.width = canvas.width / ratio + 'px';
-  canvas.style.height = canvas.height / ratio + 'px';
+  canvas.style.width = canvas.width / (devicePixelRatio || 1) + 'px';
+  canvas.style.height = canvas.height / (devicePixelRatio || 1) + 'px';
   const context = canvas.context;
   context.fillStyle = `rgb(${rgb})`;
   context.font = smoothFont(pixels * ratio);
@@ -340,23 +369,44 @@ function say(message, length) {
 
 // The window's size on the screen. Where the view holds it and a mouse points, one CSS pixel
 // per unit, at the screen's ratio. On a touch screen, or in a view too small for it, the window
-// scaled whole (CSS zoom) to the largest whole number of device pixels per unit that fits, one
-// at least, so that every unit of the areas is a square of whole pixels.
+// scaled whole to the largest size that fits, by the page's own layout rather than CSS zoom,
+// which engines round apart: every part on a whole device pixel, the areas drawn at that many
+// device pixels per unit (a whole number where one comes near, kWholeNear), one at least.
 const kOutline = 2;  // the window's 1 px outline, on both sides
+const kWholeNear = 0.98;
+const kSteps = 256;  // the fitted ratio's steps per device pixel, exact in binary
 const coarse = matchMedia('(pointer: coarse)');
 let zoom = 1;  // CSS pixels per unit
-let stroke = null;  // the pointer steering, if any
 let touching = false;  // whether the last pointer down was a finger or a pen
 
-// The window's device pixels per unit.
+// The window's device pixels per unit, and the window laid out for them.
 function fit() {
   const frame = $('window');
+  const client = $('client');
   const screen = devicePixelRatio || 1;
-  frame.style.zoom = '';
-  const room = Math.min(innerWidth / (frame.offsetWidth + kOutline), innerHeight / (frame.offsetHeight + kOutline));
-  const fitted = coarse.matches || room < 1 ? Math.max(1, Math.floor(screen * room + 1e-6)) : screen;
+  frame.style.cssText = client.style.cssText = '';
+  // Unscaled, one CSS pixel is one unit; the client area keeps its width in a narrow view.
+  const inner = [client.offsetWidth, client.offsetHeight];
+  const bar = $('menubar').offsetHeight;
+  // The layout viewport, which on a phone does not widen with the window when the view is narrow,
+  // without the scroll bars that the unscaled window may call for.
+  const view = document.documentElement;
+  view.style.overflow = 'hidden';
+  const wide = view.clientWidth;
+  const high = view.clientHeight;
+  view.style.overflow = '';
+  const room = Math.min(wide / (inner[0] + kOutline), high / (inner[1] + bar + kOutline));
+  const largest = screen * room;
+  const whole = Math.floor(largest + 1e-6);
+  const fitted = coarse.matches || room < 1 ? Math.max(1, whole >= largest * kWholeNear ? whole : Math.floor(largest * kSteps) / kSteps) : screen;
   zoom = fitted / screen;
-  if (zoom !== 1) frame.style.zoom = zoom;
+  if (zoom === 1) return fitted;
+  const pixels = (units) => Math.round(units * fitted);
+  const css = (units) => pixels(units) / screen + 'px';
+  // Centred on whole device pixels.
+  const margin = (view, units) => Math.max(0, Math.floor((view * screen - units) / 2)) / screen + 'px';
+  frame.style.cssText = `--z:${zoom};--e1:${css(1)};--e2:${css(2)};--m:${css(bar)};margin:${margin(high, pixels(bar) + pixels(inner[1]))} auto auto ${margin(wide, pixels(inner[0]))}`;
+  Object.assign(client.style, { width: css(inner[0]), height: css(inner[1]) });
   return fitted;
 }
 
@@ -364,8 +414,10 @@ function fit() {
 // Zooming resizes the viewport too, and some browsers tell of the new ratio only then.
 function followRatio() {
   const now = fit();
+  placePad();
   if (now === ratio) return;
   ratio = now;
+  placed.forEach(position);
   _Rescale(ratio);
   labels.forEach(drawLabel);
 }
@@ -381,6 +433,49 @@ function watchRatio() {
   );
 }
 
+// The buttons for the arrow keys beside the window on a touch screen, where it leaves room for
+// them: below it in portrait, beside it in landscape. Each press goes where the key would,
+// and a button held repeats as a held key does on Windows (delay 1, rate 31).
+const kButtonRoom = 64;  // CSS px: a button and its gap
+const kRepeatDelay = 500;  // ms
+const kRepeatEvery = 33;  // ms, 30 a second
+const pad = $('pad');
+
+function placePad() {
+  const box = $('window').getBoundingClientRect();
+  const below = innerHeight - box.bottom;
+  const beside = innerWidth - box.right;
+  pad.hidden = !coarse.matches || Math.max(below, beside) < kButtonRoom;
+  pad.style.cssText = below >= beside ? `inset:${box.bottom}px 0 0` : `inset:0 0 0 ${box.right}px;flex-direction:column`;
+}
+
+const press = (code) => _KeyDown(code, 0, 0, 0, 0) && closeMenu();
+
+// The button's next press, ms from now.
+function armRepeat(button, ms) {
+  button.repeat = setTimeout(() => {
+    press(button.key);
+    armRepeat(button, kRepeatEvery);
+  }, ms);
+}
+
+for (const button of pad.children) {
+  button.key = +button.dataset.key;
+  button.addEventListener('touchstart', (event) => event.cancelable && event.preventDefault());
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();  // the focus stays on the area
+    button.setPointerCapture(event.pointerId);
+    press(button.key);
+    armRepeat(button, kRepeatDelay);
+  });
+  ['pointerup', 'pointercancel'].forEach((type) =>
+    button.addEventListener(type, () => {
+      clearTimeout(button.repeat);
+      _KeyUp(button.key, lastArea);
+    })
+  );
+}
+
 // emscripten's glue calls ready() once the module runs; this declaration, the later one, is it.
 async function ready() {
   const seed = /[#&]seed=(\d+)/.exec(location.hash);
@@ -389,6 +484,7 @@ async function ready() {
   // strikes draw them, and the face can come after the first picture, two frames on.
   if (ratio !== 1) await songFace();
   _Start(ratio, seed ? Number(seed[1]) : kClockStart);
+  placePad();
   areas[wellArea].focus({ preventScroll: true });
   watchRatio();
   addEventListener('resize', followRatio);
