@@ -109,9 +109,9 @@ def main():
     packed_code, packed_face = packed(code), packed(face)
     loader = lean_js(open(args.loader, encoding="utf-8").read())
     loader = loader.replace("unpack(CODE)", 'unpack("' + packed_code + '")')
-    loader = loader.replace("unpack(FACE)", 'unpack("' + packed_face + '")')
+    face_script = 'givenFace("' + packed_face + '")'
     html = lean_html(open(args.template, encoding="utf-8").read())
-    for marker, text in (("/*STRIKES*/", strikes), ("/*SCRIPT*/", loader)):
+    for marker, text in (("/*STRIKES*/", strikes), ("/*SCRIPT*/", loader), ("/*FACE*/", face_script)):
         if marker not in html:
             sys.exit(f"make-page: the template has no {marker}")
         html = html.replace(marker, text, 1)
@@ -121,7 +121,7 @@ def main():
 
     face_share = len(packed_face) + len(strikes.encode())
     page_part = len(page) - face_share
-    loader_only = len(loader) - len(packed_code) - len(packed_face)
+    loader_only = len(loader) - len(packed_code)
     lines = [
         f"page part (HTML, script, module): {page_part:,} bytes (limit {PAGE_LIMIT:,}, aim {PAGE_AIM:,})",
         f"face's share: {face_share:,} bytes (face {len(packed_face):,} packed, strikes {len(strikes.encode()):,})",

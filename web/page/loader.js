@@ -1,28 +1,33 @@
 // The page's parts come packed (raw deflate, in base 85), so the one file stays small: the face
 // apart, and in one piece the style, the window's markup, the script and the module.
-// Unpacking is the browser's own; nothing is fetched. (Comments here stand on lines of their
-// own: make-page.py joins the lines.)
+// Unpacking is the browser's own; nothing is fetched. The bytes go in as a Response's body, read
+// in the page's own process (a Blob's stream is served by the browser's, a few hops later).
+// (Comments here stand on lines of their own: make-page.py joins the lines.)
 // Four bytes in five characters of 85 (a group short of five is the last, with fewer bytes):
 // the printable ASCII but for the quote, the backslash and "<", from "!" on.
 const bytesOf = (text) => {
   const bytes = new Uint8Array(Math.ceil(text.length / 5) * 4);
+  const view = new DataView(bytes.buffer);
   for (let i = 0; i < text.length; i += 5) {
     let value = 0;
     for (let j = i; j < i + 5; ++j) {
       const c = j < text.length ? text.charCodeAt(j) : 120;
       value = value * 85 + c - 33 - (c > 34) - (c > 60) - (c > 92);
     }
-    for (let k = 3; k >= 0; --k, value = Math.floor(value / 256)) bytes[(i / 5) * 4 + k] = value % 256;
+    // Big-endian, the value taken modulo 2 ** 32 (a last group's filling can pass it).
+    view.setUint32((i / 5) * 4, value);
   }
   return bytes.subarray(0, Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
 };
 const unpack = async (packed) =>
-  new Response(new Blob([bytesOf(packed)]).stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();
+  new Response(new Response(bytesOf(packed)).body.pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();
 // The face, unpacked when first asked for (the script asks once the window is up, or before, to
 // draw the labels at a ratio other than 1). Without it the texts take the browser's, and the
-// game still plays.
-let face;
-const songFace = () => face || (face = unpack(FACE).then((bytes) => {
+// game still plays. Its text comes in a script after this one (givenFace), so that the parser
+// reaches this one, and the code, without reading the face first.
+let face, givenFace;
+const packedFace = new Promise((given) => (givenFace = given));
+const songFace = () => face || (face = packedFace.then(unpack).then((bytes) => {
   const font = new FontFace('Morvek Song', bytes);
   document.fonts.add(font);
   return font.load();

@@ -189,7 +189,8 @@ function drawLabel(label) {
   canvas.style.height = canvas.height / (devicePixelRatio || 1) + 'px';
   const context = canvas.context;
   context.fillStyle = `rgb(${rgb})`;
-  context.font = smoothFont(pixels * ratio);
+  // Setting a font costs a look-up of the face, which the strikes do not need.
+  if (ratio !== 1) context.font = smoothFont(pixels * ratio);
   for (const line of label.lines) {
     const text = label.text.slice(line[0], line[1]);
     const baseline = line[2] + SongStrikes.ascent(pixels);
