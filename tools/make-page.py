@@ -52,6 +52,8 @@ def outlines_only(face):
     # The page draws the strikes itself (strikes.js) and the browser only the outlines: the
     # face's own bitmap tables would be carried twice.
     font = TTFont(io.BytesIO(face))
+    # The face's own time stamp kept, so that the same sources make the same page.
+    font.recalcTimestamp = False
     for table in ("EBDT", "EBLC", "EBSC"):
         if table in font:
             del font[table]
