@@ -3,6 +3,16 @@
 // records, the platform's timer, the Pause command, the About box, the end of the program as a
 // page shows it, the labels and what is said, against the game's state and against the fuzzer's
 // own account of what the event must do.
+//
+// Strokes of up to five fingers (one more than the page's fingers hold) on either area go
+// through the real Fingers and Gesture to the form, as the page hands them over. The fuzzer's
+// own account of the stroke rules (StrokeModel, from the rules as Gesture states them, not
+// from its code) says which keys each stroke event stands for; the form must then have done
+// what those keys do, one after the other, by the checks of the key presses and releases: the
+// timer's state and interval, exactly one full interval started for each key that starts one,
+// nothing changed by a stroke event that stands for no key, and the piece moved a column for
+// each Left or Right unless a cell is in the way, neither turned nor dropped by anything but a
+// tap, which is an Up alone.
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +52,10 @@ enum class Event : std::uint8_t {
     LateTick,  // late by 4 ms times one more byte
     StaleTick, // a tick that was on its way when the timer was disarmed
     // A finger on an area, by its pointer's id (one more than Fingers holds), as the page hands
-    // it over: a begin (one byte for the pointer and area, one for the pixels per unit, two for
-    // the point), a move (one for the pointer and the kind of move, three for how far and when),
-    // a lift (one for the pointer, one for how long after its last move) and a cancel.
+    // it over, the pointer in the low 3 bits of one more byte: a begin (the area in that byte's
+    // bit 3, then a byte for the pixels per unit and two for the point), a move (the kind of
+    // move in bits 3 and 4, then three bytes for how far and when), a lift (one byte for how
+    // long after its last move) and a cancel.
     StrokeBegin, StrokeMove, StrokeLift, StrokeCancel,
 };
 
@@ -67,6 +78,7 @@ constexpr int kModifierBits = VirtualKeys::kShiftMask | VirtualKeys::kCtrlMask |
 constexpr int kMostTicks = 16;
 constexpr int kWholeEvery = 16;
 constexpr int kPointers = Fingers::kFingers + 1;
+constexpr int kPointerBits = 7;  // of a stroke event's first byte; 5 to 7: the last pointer again
 
 class Input {
 public:
@@ -319,6 +331,7 @@ private:
     Finger fingers_[Fingers::kFingers];
     Gesture::Point pointers_[kPointers]{};
     double clock_ = 0;  // the strokes' time, ms
+    int lastPointer_ = 0;
 
     const Game& game() const { return window_.GetForm().GameState(); }
 };
@@ -448,7 +461,9 @@ Outcome Session::Stroke(Fingers::Phase phase, Input& input)
 {
     using Phase = Fingers::Phase;
     const std::uint8_t byte = input.Byte();
-    const int pointer = (byte & 0x1f) % kPointers;
+    // Half of the events go on with the pointer of the last one, so that strokes go on.
+    const int chosen = byte & kPointerBits;
+    const int pointer = lastPointer_ = chosen < kPointers ? chosen : lastPointer_;
     // The finger the page's fingers give the event to: a free one for a new stroke, else the
     // first that holds the pointer.
     Finger* finger = nullptr;
@@ -461,7 +476,7 @@ Outcome Session::Stroke(Fingers::Phase phase, Input& input)
     double unitPixels = 1;
     switch (phase) {
     case Phase::Begin: {
-        area = byte & 0x20 ? AreaName::NextArea : AreaName::GameArea;
+        area = byte & 0x08 ? AreaName::NextArea : AreaName::GameArea;
         unitPixels = (1 + input.Byte() % 32) / 8.0;
         const double x = input.Byte();
         at = {x, static_cast<double>(input.Byte()), clock_};
@@ -475,7 +490,7 @@ Outcome Session::Stroke(Fingers::Phase phase, Input& input)
         const int t = input.Byte();
         const Gesture::Point start = finger ? finger->stroke.Start() : at;
         const double pitch = finger ? finger->stroke.Pitch() : Gesture::kMinPitch;
-        switch (byte >> 5 & 3) {
+        switch (byte >> 3 & 3) {
         case 0:  // about the slop from the start, half a pixel at a time
             at = {start.x + (a % 49 - 24) / 2.0, start.y + (b % 49 - 24) / 2.0, clock_ += t};
             break;
