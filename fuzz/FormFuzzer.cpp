@@ -11,8 +11,8 @@
 // what those keys do, one after the other, by the checks of the key presses and releases: the
 // timer's state and interval, exactly one full interval started for each key that starts one,
 // nothing changed by a stroke event that stands for no key, and the piece moved a column for
-// each Left or Right unless a cell is in the way, neither turned nor dropped by anything but a
-// tap, which is an Up alone.
+// each Left or Right unless a cell is in the way, turned by nothing but a tap, and neither
+// dropped nor landed by any stroke.
 
 #include <algorithm>
 #include <cmath>
@@ -542,6 +542,8 @@ Outcome Session::Stroke(Fingers::Phase phase, Input& input)
             column += step;
     }
     const Snapshot::GameState before = Snapshot(window_).game;
+    unsigned char board[sizeof(WellBoard)];
+    std::memcpy(board, &g.Board, sizeof board);
 
     window_.Stroke(area, pointer, phase, at, unitPixels);
 
@@ -560,11 +562,11 @@ Outcome Session::Stroke(Fingers::Phase phase, Input& input)
             add(Released(key.code, area));
     }
     outcome.restarts = outcome.starts > 0;
+    Check(g.ItemY == before.y && g.ItemKind == before.kind && std::memcmp(board, &g.Board, sizeof board) == 0,
+          "a stroke neither drops nor lands the piece");
     if (!turns) {
         Check(g.ItemX == column, "a stroke moves the piece a column for each Left or Right it stands for");
-        Check(g.ItemTurn == before.turn && g.ItemY == before.y, "a stroke that is no tap neither turns nor drops the piece");
-    } else {
-        Check(keys.size() == 1 && g.ItemY == before.y, "a tap is an Up and nothing else");
+        Check(g.ItemTurn == before.turn, "only a tap turns the piece");
     }
     return outcome;
 }
