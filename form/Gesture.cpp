@@ -75,3 +75,22 @@ void Gesture::Release(Form& form, int key) const
 {
     form.KeyReleased(area_, static_cast<std::int16_t>(key));
 }
+
+void Fingers::Stroke(Form& form, AreaName area, int pointer, Phase phase, Gesture::Point at, double unitPixels)
+{
+    const int wanted = phase == Phase::Begin ? kNoPointer : pointer;
+    Finger* finger = nullptr;
+    for (Finger& each : fingers_)
+        if (each.pointer == wanted && !finger)
+            finger = &each;
+    if (!finger)
+        return;
+    Gesture& gesture = finger->gesture;
+    switch (phase) {
+    case Phase::Begin: gesture.Begin(area, unitPixels, at); break;
+    case Phase::Move: gesture.Move(form, at); break;
+    case Phase::Lift: gesture.Lift(form, at); break;
+    case Phase::Cancel: gesture.Cancel(form); break;
+    }
+    finger->pointer = phase <= Phase::Move ? pointer : kNoPointer;
+}

@@ -54,3 +54,22 @@ private:
     double sideways_ = 0;  // the height at which the stroke went sideways
     int columns_ = 0;  // how many columns right of the start the stroke has moved the piece
 };
+
+// The fingers down on the areas, each a stroke of its own, by the platform's pointer ids: a new
+// stroke takes a free finger, the rest of it goes to the finger that began it. One more finger
+// than hands hold is ignored, as is the rest of a stroke no finger holds.
+class Fingers {
+public:
+    enum class Phase { Begin, Move, Lift, Cancel };
+    static constexpr int kFingers = 4;
+
+    void Stroke(Form& form, AreaName area, int pointer, Phase phase, Gesture::Point at, double unitPixels);
+
+private:
+    static constexpr int kNoPointer = -1;
+    struct Finger {
+        int pointer = kNoPointer;
+        Gesture gesture;
+    };
+    Finger fingers_[kFingers];
+};

@@ -3,16 +3,31 @@
 // records, the platform's timer, the Pause command, the About box, the end of the program as a
 // page shows it, the labels and what is said, against the game's state and against the fuzzer's
 // own account of what the event must do.
+//
+// Strokes of up to five fingers (one more than the page's fingers hold) on either area go
+// through the real Fingers and Gesture to the form, as the page hands them over. The fuzzer's
+// own account of the stroke rules (StrokeModel, from the rules as Gesture states them, not
+// from its code) says which keys each stroke event stands for; the form must then have done
+// what those keys do, one after the other, by the checks of the key presses and releases: the
+// timer's state and interval, exactly one full interval started for each key that starts one,
+// nothing changed by a stroke event that stands for no key, and the piece moved a column for
+// each Left or Right unless a cell is in the way, turned by nothing but a tap, and neither
+// dropped nor landed by any stroke.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "form/Gesture.h"
 #include "form/LabelIndex.h"
 #include "fuzz/FormWindow.h"
 #include "fuzz/FreshDrawing.h"
 #include "fuzz/FuzzInput.h"
+#include "look/Drawing.h"
 #include "look/SpokenState.h"
 #include "look/SpokenTexts.h"
 #include "form/VirtualKeys.h"
@@ -36,6 +51,12 @@ enum class Event : std::uint8_t {
     Ticks,     // 2 to 17 times by one more byte, each an event of its own
     LateTick,  // late by 4 ms times one more byte
     StaleTick, // a tick that was on its way when the timer was disarmed
+    // A finger on an area, by its pointer's id (one more than Fingers holds), as the page hands
+    // it over, the pointer in the low 3 bits of one more byte: a begin (the area in that byte's
+    // bit 3, then a byte for the pixels per unit and two for the point), a move (the kind of
+    // move in bits 3 and 4, then three bytes for how far and when), a lift (one byte for how
+    // long after its last move) and a cancel.
+    StrokeBegin, StrokeMove, StrokeLift, StrokeCancel,
 };
 
 // By an input byte, modulo their count: ticks move a game on, so they come most often.
@@ -46,12 +67,18 @@ constexpr Event kEvents[] = {
     Event::Down, Event::Down, Event::DownReleased, Event::DownReleased, Event::KeyPressed, Event::ShortcutPressed,
     Event::KeyReleased, Event::ReleasedOnPreview, Event::Start, Event::Pause, Event::Exit, Event::About,
     Event::BlockingAbout, Event::AboutClosed, Event::StaleTick,
+    // After the first 32, so that a byte below 32 means the same event as before strokes came.
+    Event::StrokeBegin, Event::StrokeBegin, Event::StrokeMove, Event::StrokeMove, Event::StrokeMove,
+    Event::StrokeMove, Event::StrokeMove, Event::StrokeMove, Event::StrokeMove, Event::StrokeLift,
+    Event::StrokeLift, Event::StrokeCancel,
 };
 constexpr int kLateStep = 4;  // ms
 constexpr int kModifierBits = VirtualKeys::kShiftMask | VirtualKeys::kCtrlMask | VirtualKeys::kAltMask
                             | VirtualKeys::kOtherMask;
 constexpr int kMostTicks = 16;
 constexpr int kWholeEvery = 16;
+constexpr int kPointers = Fingers::kFingers + 1;
+constexpr int kPointerBits = 7;  // of a stroke event's first byte; 5 to 7: the last pointer again
 
 class Input {
 public:
@@ -97,6 +124,7 @@ struct Outcome {
     bool speedStep = false;
     bool programEnded = false;
     bool aboutOpened = false;
+    int starts = -1;  // if not -1, exactly how many full intervals started (a stroke's keys)
 };
 
 // Everything of the window and the game that an event could change.
@@ -173,6 +201,91 @@ std::string LabelOf(std::string_view prefix, long long number)
     return std::string(prefix) + std::to_string(number);
 }
 
+// A key a stroke stands for, as the stroke rules say: an arrow pressed and released on the
+// area at once, Down pressed and held, or the held Down released on the area.
+struct StrokeKey {
+    enum How { Tapped, Held, Let };
+    std::int16_t code;
+    How how;
+};
+
+// The fuzzer's own account of one finger's stroke, from the rules alone (a tap under the slop
+// is Up; past it the stroke is settled sideways, down or up by its travel from the start;
+// sideways a column per pitch travelled from the start, and Down held once it goes down by a
+// pitch from where it went sideways; Down released at the lift unless flicked).
+class StrokeModel {
+public:
+    void Begin(AreaName area, double unitPixels, Gesture::Point at)
+    {
+        *this = {};
+        area_ = area;
+        pitch_ = std::max(Drawing::kCellPitch * unitPixels, Gesture::kMinPitch);
+        start_ = previous_ = last_ = at;
+        settled_ = Settled::Open;
+    }
+
+    void Move(Gesture::Point at, std::vector<StrokeKey>& keys)
+    {
+        previous_ = last_;
+        last_ = at;
+        const double across = at.x - start_.x;
+        const double down = at.y - start_.y;
+        if (settled_ == Settled::Open && (std::abs(across) >= Gesture::kSlop || std::abs(down) >= Gesture::kSlop)) {
+            if (std::abs(down) > std::abs(across)) {
+                settled_ = down > 0 ? Settled::Down : Settled::Nothing;
+                if (down > 0)
+                    keys.push_back({VirtualKeys::kDown, StrokeKey::Held});
+            } else {
+                settled_ = Settled::Sideways;
+                turnedAt_ = at.y;
+            }
+        }
+        if (settled_ != Settled::Sideways)
+            return;
+        const int columns = static_cast<int>(std::trunc(across / pitch_));
+        for (; columns_ < columns; ++columns_)
+            keys.push_back({VirtualKeys::kRight, StrokeKey::Tapped});
+        for (; columns_ > columns; --columns_)
+            keys.push_back({VirtualKeys::kLeft, StrokeKey::Tapped});
+        if (at.y - turnedAt_ >= pitch_) {
+            settled_ = Settled::Down;
+            keys.push_back({VirtualKeys::kDown, StrokeKey::Held});
+        }
+    }
+
+    void Lift(double time, std::vector<StrokeKey>& keys)
+    {
+        const double moving = last_.time - previous_.time;
+        const bool flicked = moving > 0 && time - last_.time <= Gesture::kFlickStill
+                          && (last_.y - previous_.y) / moving >= Gesture::kFlickSpeed;
+        if (settled_ == Settled::Open)
+            keys.push_back({VirtualKeys::kUp, StrokeKey::Tapped});
+        else if (settled_ == Settled::Down && !flicked)
+            keys.push_back({VirtualKeys::kDown, StrokeKey::Let});
+        settled_ = Settled::Nothing;
+    }
+
+    void Cancel(std::vector<StrokeKey>& keys)
+    {
+        if (settled_ == Settled::Down)
+            keys.push_back({VirtualKeys::kDown, StrokeKey::Let});
+        settled_ = Settled::Nothing;
+    }
+
+    AreaName Area() const { return area_; }
+    double Pitch() const { return pitch_; }
+    Gesture::Point Start() const { return start_; }
+
+private:
+    enum class Settled { Nothing, Open, Sideways, Down };
+    Settled settled_ = Settled::Nothing;
+    AreaName area_ = AreaName::GameArea;
+    double pitch_ = Gesture::kMinPitch;
+    Gesture::Point start_{}, previous_{}, last_{};
+    double turnedAt_ = 0;
+    int columns_ = 0;
+};
+
 class Session {
 public:
     Session(FormWindow& window, FreshDrawing& drawing) : window_(window), drawing_(drawing) {}
@@ -187,6 +300,10 @@ private:
     Outcome Deliver(Event event, Input& input);
     Outcome Press(std::int16_t code, std::int16_t modifiers);
     Outcome Release(std::int16_t code, AreaName focus);
+    // What an arrow key's press and a key's release must do, however they came.
+    Outcome Pressed(std::int16_t code);
+    Outcome Released(std::int16_t code, AreaName focus);
+    Outcome Stroke(Fingers::Phase phase, Input& input);
     // A command, delivered by deliver: from the menu or by its shortcut.
     template <typename Send>
     Outcome Choose(Command command, bool aboutBlocks, Send deliver);
@@ -206,6 +323,15 @@ private:
     FreshDrawing& drawing_;
     Expected expected_;
     int events_ = 0;
+    // The fingers down as the page's fingers hold them, and where each pointer was last.
+    struct Finger {
+        int pointer = -1;
+        StrokeModel stroke;
+    };
+    Finger fingers_[Fingers::kFingers];
+    Gesture::Point pointers_[kPointers]{};
+    double clock_ = 0;  // the strokes' time, ms
+    int lastPointer_ = 0;
 
     const Game& game() const { return window_.GetForm().GameState(); }
 };
@@ -262,6 +388,10 @@ Outcome Session::Deliver(Event event, Input& input)
     case Event::Ticks: return Tick(0);
     case Event::LateTick: return Tick(kLateStep * (1 + input.Byte()));
     case Event::StaleTick: return StaleTick();
+    case Event::StrokeBegin: return Stroke(Fingers::Phase::Begin, input);
+    case Event::StrokeMove: return Stroke(Fingers::Phase::Move, input);
+    case Event::StrokeLift: return Stroke(Fingers::Phase::Lift, input);
+    case Event::StrokeCancel: return Stroke(Fingers::Phase::Cancel, input);
     }
     return {};
 }
@@ -284,8 +414,17 @@ Outcome Session::Press(std::int16_t code, std::int16_t modifiers)
     const bool arrow = code >= VirtualKeys::kLeft && code <= VirtualKeys::kDown;
     Check(window_.PressKey(code, modifiers) == arrow,
           "a key is the game's exactly when it is an arrow key or a shortcut");
+    if (arrow)
+        return Pressed(code);
     Outcome outcome;
-    if (!arrow || !expected_.started || expected_.aboutUp) {
+    outcome.unchanged = true;
+    return outcome;
+}
+
+Outcome Session::Pressed(std::int16_t code)
+{
+    Outcome outcome;
+    if (!expected_.started || expected_.aboutUp) {
         outcome.unchanged = true;
         return outcome;
     }
@@ -303,6 +442,11 @@ Outcome Session::Press(std::int16_t code, std::int16_t modifiers)
 Outcome Session::Release(std::int16_t code, AreaName focus)
 {
     window_.ReleaseKey(code, focus);
+    return Released(code, focus);
+}
+
+Outcome Session::Released(std::int16_t code, AreaName focus)
+{
     Outcome outcome;
     if (focus != AreaName::GameArea || code != VirtualKeys::kDown || !expected_.started || expected_.aboutUp) {
         outcome.unchanged = true;
@@ -310,6 +454,120 @@ Outcome Session::Release(std::int16_t code, AreaName focus)
     }
     expected_.interval = game().DropInterval();
     outcome.restarts = expected_.timerEnabled;
+    return outcome;
+}
+
+Outcome Session::Stroke(Fingers::Phase phase, Input& input)
+{
+    using Phase = Fingers::Phase;
+    const std::uint8_t byte = input.Byte();
+    // Half of the events go on with the pointer of the last one, so that strokes go on.
+    const int chosen = byte & kPointerBits;
+    const int pointer = lastPointer_ = chosen < kPointers ? chosen : lastPointer_;
+    // The finger the page's fingers give the event to: a free one for a new stroke, else the
+    // first that holds the pointer.
+    Finger* finger = nullptr;
+    for (Finger& each : fingers_)
+        if (each.pointer == (phase == Phase::Begin ? -1 : pointer) && !finger)
+            finger = &each;
+    Gesture::Point& at = pointers_[pointer];
+    std::vector<StrokeKey> keys;
+    AreaName area = AreaName::GameArea;
+    double unitPixels = 1;
+    switch (phase) {
+    case Phase::Begin: {
+        area = byte & 0x08 ? AreaName::NextArea : AreaName::GameArea;
+        unitPixels = (1 + input.Byte() % 32) / 8.0;
+        const double x = input.Byte();
+        at = {x, static_cast<double>(input.Byte()), clock_};
+        if (finger)
+            finger->stroke.Begin(area, unitPixels, at);
+        break;
+    }
+    case Phase::Move: {
+        const int a = input.Byte();
+        const int b = input.Byte();
+        const int t = input.Byte();
+        const Gesture::Point start = finger ? finger->stroke.Start() : at;
+        const double pitch = finger ? finger->stroke.Pitch() : Gesture::kMinPitch;
+        switch (byte >> 3 & 3) {
+        case 0:  // about the slop from the start, half a pixel at a time
+            at = {start.x + (a % 49 - 24) / 2.0, start.y + (b % 49 - 24) / 2.0, clock_ += t};
+            break;
+        case 1:  // whole and quarter pitches from the start, or a quarter pixel short or past them
+            at = {start.x + pitch * (a % 17 - 8) / 4 + (a / 17 % 3 - 1) / 4.0, start.y + pitch * (b % 9 - 2) / 4,
+                  clock_ += t};
+            break;
+        case 2: {  // down at up to twice the flick's speed, soon after the last
+            const double time = 1 + t % 40;
+            at = {at.x + (b % 9 - 4) / 2.0, at.y + time * Gesture::kFlickSpeed * (a % 13) / 6, clock_ += time};
+            break;
+        }
+        default:  // anywhere near the last
+            at = {at.x + static_cast<std::int8_t>(a), at.y + static_cast<std::int8_t>(b), clock_ += t};
+            break;
+        }
+        if (finger)
+            finger->stroke.Move(at, keys);
+        break;
+    }
+    case Phase::Lift:
+        at.time = clock_ += input.Byte() % 128;
+        if (finger)
+            finger->stroke.Lift(at.time, keys);
+        break;
+    case Phase::Cancel:
+        if (finger)
+            finger->stroke.Cancel(keys);
+        break;
+    }
+    if (finger) {
+        area = finger->stroke.Area();
+        finger->pointer = phase == Phase::Begin || phase == Phase::Move ? pointer : -1;
+    }
+
+    // Where the piece must be once the keys have moved it: a column each way unless a cell is
+    // in the way (the board stays as it is while a piece is steered).
+    const Game& g = game();
+    const bool steering = expected_.started && !expected_.aboutUp;
+    int column = g.ItemX;
+    bool turns = false;
+    for (const StrokeKey& key : keys) {
+        turns = turns || key.code == VirtualKeys::kUp;
+        const int step = key.code == VirtualKeys::kRight ? 1 : key.code == VirtualKeys::kLeft ? -1 : 0;
+        bool free = step != 0 && steering;
+        for (int i = 0; i < ModBlock::kCells && free; ++i)
+            free = g.Board(column + g.ItemCell[0][i] + step, g.ItemY + g.ItemCell[1][i]) != 1;
+        if (free)
+            column += step;
+    }
+    const Snapshot::GameState before = Snapshot(window_).game;
+    unsigned char board[sizeof(WellBoard)];
+    std::memcpy(board, &g.Board, sizeof board);
+
+    window_.Stroke(area, pointer, phase, at, unitPixels);
+
+    // The keys' outcomes, one after the other.
+    Outcome outcome;
+    outcome.unchanged = true;
+    outcome.starts = 0;
+    const auto add = [&](const Outcome& key) {
+        outcome.unchanged = outcome.unchanged && key.unchanged;
+        outcome.starts += key.restarts ? 1 : 0;
+    };
+    for (const StrokeKey& key : keys) {
+        if (key.how != StrokeKey::Let)
+            add(Pressed(key.code));
+        if (key.how != StrokeKey::Held)
+            add(Released(key.code, area));
+    }
+    outcome.restarts = outcome.starts > 0;
+    Check(g.ItemY == before.y && g.ItemKind == before.kind && std::memcmp(board, &g.Board, sizeof board) == 0,
+          "a stroke neither drops nor lands the piece");
+    if (!turns) {
+        Check(g.ItemX == column, "a stroke moves the piece a column for each Left or Right it stands for");
+        Check(g.ItemTurn == before.turn, "only a tap turns the piece");
+    }
     return outcome;
 }
 
@@ -433,6 +691,9 @@ void Session::CheckPromises(const Snapshot& before, const Outcome& outcome)
     if (platform.armed)
         Check(platform.armedFor == timer.Interval(), "the platform's timer is armed for Timer1's interval");
     Check((platform.arms > before.platform.arms) == outcome.restarts, "a full interval starts where it must");
+    if (outcome.starts >= 0)
+        Check(platform.arms - before.platform.arms == outcome.starts,
+              "a stroke starts a full interval for each of its keys that starts one");
     if (outcome.restarts)
         Check(platform.due == platform.now + timer.Interval(), "a full interval counts from now");
 

@@ -13,6 +13,7 @@ void FormWindow::Open()
     platform.shown.clear();
     for (std::size_t i = 0; i < kLabels.size(); ++i)
         platform.SetLabelText(i, kLabels[i].text);
+    fingers_ = {};
     form_.emplace(platform, voice, random_);
     platform.AttachTo(*form_);
     for (const MenuCommand& entry : kMenu) {
@@ -45,6 +46,11 @@ void FormWindow::Choose(Command command, bool aboutBlocks)
 void FormWindow::CloseAbout()
 {
     form_->AboutClosed();
+}
+
+void FormWindow::Stroke(AreaName area, int pointer, Fingers::Phase phase, Gesture::Point at, double unitPixels)
+{
+    fingers_.Stroke(*form_, area, pointer, phase, at, unitPixels);
 }
 
 void FormWindow::FireTimer(int late)

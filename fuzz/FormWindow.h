@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "form/Form.h"
+#include "form/Gesture.h"
 #include "fuzz/FuzzInput.h"
 #include "rules/Random.h"
 #include "tests/form/TestPlatform.h"
@@ -26,6 +27,9 @@ public:
     // command returns, one that does not (a page's dialog) stays up until CloseAbout.
     void Choose(Command command, bool aboutBlocks = false);
     void CloseAbout();
+    // A finger's stroke on an area, by the pointer's id, as the page hands it over: through the
+    // fingers, each a Gesture, to the form as keys.
+    void Stroke(AreaName area, int pointer, Fingers::Phase phase, Gesture::Point at, double unitPixels);
     // The platform's armed timer goes off, late by that many ms.
     void FireTimer(int late);
     // A tick that was on its way when the timer was disarmed.
@@ -43,4 +47,5 @@ private:
 
     ClockRandom random_{NextSeed};
     std::optional<Form> form_;
+    Fingers fingers_;
 };

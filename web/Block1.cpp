@@ -148,22 +148,7 @@ void Block1::KeyUp(int code, std::optional<AreaName> focused)
 
 void Block1::Stroke(AreaName area, int pointer, StrokePhase phase, Gesture::Point at, double unitPixels)
 {
-    // A new stroke takes a free finger; the others go to the finger that began theirs.
-    const int wanted = phase == StrokePhase::Begin ? kNoPointer : pointer;
-    Finger* finger = nullptr;
-    for (Finger& each : fingers_)
-        if (each.pointer == wanted && !finger)
-            finger = &each;
-    if (!finger)
-        return;
-    Gesture& gesture = finger->gesture;
-    switch (phase) {
-    case StrokePhase::Begin: gesture.Begin(area, unitPixels, at); break;
-    case StrokePhase::Move: gesture.Move(form_, at); break;
-    case StrokePhase::Lift: gesture.Lift(form_, at); break;
-    case StrokePhase::Cancel: gesture.Cancel(form_); break;
-    }
-    finger->pointer = phase <= StrokePhase::Move ? pointer : kNoPointer;
+    fingers_.Stroke(form_, area, pointer, phase, at, unitPixels);
 }
 
 void Block1::Tick()

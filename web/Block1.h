@@ -46,7 +46,7 @@ public:
     void KeyUp(int code, std::optional<AreaName> focused);
     // A finger's or a pen's stroke on an area, the pointer's by its id, at a point in CSS px
     // (unitPixels of them to a unit); the page numbers the phases so.
-    enum class StrokePhase { Begin, Move, Lift, Cancel };
+    using StrokePhase = Fingers::Phase;
     void Stroke(AreaName area, int pointer, StrokePhase phase, Gesture::Point at, double unitPixels);
     // The drop timer's timeout went off.
     void Tick();
@@ -80,14 +80,7 @@ private:
 
     PageVoice voice_;
     Form form_;
-    // The fingers down, each its own stroke; one more than hands hold is ignored.
-    static constexpr int kFingers = 4;
-    struct Finger {
-        int pointer = kNoPointer;
-        Gesture gesture;
-    };
-    static constexpr int kNoPointer = -1;
-    Finger fingers_[kFingers];
+    Fingers fingers_;
     UnitScale scale_;
     std::uint32_t* staging_ = nullptr;  // room for the well's picture, in the canvas's byte order
 

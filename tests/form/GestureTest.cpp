@@ -127,4 +127,36 @@ TEST_F(GestureTest, EachFingerIsAStrokeOfItsOwn)
     EXPECT_EQ(form.Timer().Interval(), 300);
 }
 
+// The page's fingers by their pointers' ids: each its own stroke, the rest of a stroke going to
+// the finger that began it, and a fifth finger, or a stroke no finger holds, ignored.
+TEST_F(GestureTest, FingersKeepEachPointersStroke)
+{
+    using Phase = Fingers::Phase;
+    Start(1, 0);
+    const int turn = game.ItemTurn;
+    Fingers fingers;
+    const auto stroke = [&](int pointer, Phase phase, Gesture::Point at) {
+        fingers.Stroke(form, kWell, pointer, phase, at, kUnitPixels);
+    };
+    for (int pointer = 7; pointer < 7 + Fingers::kFingers; ++pointer)
+        stroke(pointer, Phase::Begin, {100, 100, 0});
+    stroke(7, Phase::Move, {100, 140, 100});
+    EXPECT_EQ(form.Timer().Interval(), 10) << "the first finger holds the drop";
+    stroke(3, Phase::Begin, {50, 300, 150});
+    stroke(3, Phase::Lift, {50, 300, 200});
+    EXPECT_EQ(game.ItemTurn, turn) << "a fifth finger is ignored";
+    stroke(8, Phase::Lift, {100, 100, 200});
+    EXPECT_EQ((game.ItemTurn - turn + 4) % 4, 1) << "the second finger's tap";
+    stroke(8, Phase::Lift, {100, 100, 250});
+    stroke(8, Phase::Move, {160, 100, 300});
+    EXPECT_EQ((game.ItemTurn - turn + 4) % 4, 1) << "a stroke no finger holds does nothing";
+    const int column = game.ItemX;
+    stroke(3, Phase::Begin, {50, 300, 350});
+    stroke(3, Phase::Move, {90, 300, 450});
+    EXPECT_EQ(game.ItemX - column, 2) << "a lifted finger's place taken by the next stroke";
+    EXPECT_EQ(form.Timer().Interval(), 10) << "the drop still held";
+    stroke(7, Phase::Cancel, {100, 140, 500});
+    EXPECT_EQ(form.Timer().Interval(), 300);
+}
+
 }  // namespace
