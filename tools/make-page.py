@@ -7,6 +7,7 @@ where its bytes go."""
 import argparse
 import io
 import json
+import os
 import re
 import struct
 import subprocess
@@ -68,13 +69,15 @@ def lean_css(css):
     return re.sub(r" ?([{}:;,>]) ?", r"\1", css).replace(";}", "}").strip()
 
 
-def lean_js(js):
-    # The loader only: comments on lines of their own, and indentation; emscripten already made
-    # the rest lean. A comment after code would swallow the lines joined to it.
-    js = re.sub(r"^\s*//.*\n", "", js, flags=re.M)
-    if re.search(r"(^|[;,{}()\s])//", js, flags=re.M):
-        sys.exit("make-page: the loader has a comment after code")
-    return re.sub(r"\n\s*", "", js).strip()
+def lean_js(js, terser):
+    # Local names shortened and comments and spaces dropped (emscripten's glue leaves its names
+    # as they are); the names at the top level stay, since the page's parts and its checks call
+    # each other by them. Debian's terser finds its modules under /usr/share/nodejs, where a node
+    # not Debian's own does not look by itself.
+    env = dict(os.environ, NODE_PATH=os.pathsep.join(filter(None, ["/usr/share/nodejs", os.environ.get("NODE_PATH")])))
+    lean = subprocess.run([terser, "--mangle", "--comments", "false"], input=js, stdout=subprocess.PIPE, env=env,
+                          check=True).stdout
+    return lean.strip()
 
 
 def lean_html(html):
@@ -93,12 +96,13 @@ def main():
     parser.add_argument("--strikes", required=True, help="the strikes' script (cut-strikes.py)")
     parser.add_argument("--layout", required=True,
                         help="tools/label-layout.cpp as the build made it: the client area's size and colour")
+    parser.add_argument("--terser", default="terser", help="the JavaScript minifier (Debian's terser)")
     parser.add_argument("--output", required=True)
     parser.add_argument("--summary", help="also writes the sizes here")
     args = parser.parse_args()
 
     read = lambda path: open(path, "rb").read()
-    script, module, whole_face = read(args.script), read(args.module), read(args.face)
+    script, module, whole_face = lean_js(read(args.script), args.terser), read(args.module), read(args.face)
     face = outlines_only(whole_face)
     strikes = read(args.strikes).decode()
     # The client area as the look layer has it, there from the first moment the window shows,
@@ -109,7 +113,9 @@ def main():
     window = lean_html(open(args.window, encoding="utf-8").read()).encode()
     code = struct.pack("<III", len(style), len(window), len(script)) + style + window + script + module
     packed_code, packed_face = packed(code), packed(face)
-    loader = lean_js(open(args.loader, encoding="utf-8").read())
+    loader = lean_js(read(args.loader), args.terser).decode()
+    if loader.count("unpack(CODE)") != 1:
+        sys.exit("make-page: the loader does not unpack CODE once")
     loader = loader.replace("unpack(CODE)", 'unpack("' + packed_code + '")')
     face_script = 'givenFace("' + packed_face + '")'
     html = lean_html(open(args.template, encoding="utf-8").read())

@@ -2,22 +2,27 @@
 // apart, and in one piece the style, the window's markup, the script and the module.
 // Unpacking is the browser's own; nothing is fetched. The bytes go in as a Response's body, read
 // in the page's own process (a Blob's stream is served by the browser's, a few hops later).
-// (Comments here stand on lines of their own: make-page.py joins the lines.)
 // Four bytes in five characters of 85 (a group short of five is the last, with fewer bytes):
-// the printable ASCII but for the quote, the backslash and "<", from "!" on.
+// the printable ASCII but for the quote, the backslash and "<", from "!" on. A digit's value by
+// its character's code, from a table: the loop runs once, mostly before the engine compiles it.
 const bytesOf = (text) => {
-  const bytes = new Uint8Array(Math.ceil(text.length / 5) * 4);
-  const view = new DataView(bytes.buffer);
-  for (let i = 0; i < text.length; i += 5) {
-    let value = 0;
-    for (let j = i; j < i + 5; ++j) {
-      const c = j < text.length ? text.charCodeAt(j) : 120;
-      value = value * 85 + c - 33 - (c > 34) - (c > 60) - (c > 92);
-    }
+  const digit = new Uint8Array(127);
+  for (let c = 33, d = 0; c < 127; ++c) if (c != 34 && c != 60 && c != 92) digit[c] = d++;
+  const length = text.length;
+  const bytes = new Uint8Array(Math.ceil(length / 5) * 4);
+  // The characters as bytes, a last group short of five filled with the largest digit.
+  const chars = new TextEncoder().encode(text + 'xxxx');
+  for (let i = 0, o = 0; i < length; i += 5, o += 4) {
+    const value =
+      (((digit[chars[i]] * 85 + digit[chars[i + 1]]) * 85 + digit[chars[i + 2]]) * 85 + digit[chars[i + 3]]) * 85 +
+      digit[chars[i + 4]];
     // Big-endian, the value taken modulo 2 ** 32 (a last group's filling can pass it).
-    view.setUint32((i / 5) * 4, value);
+    bytes[o] = value / 2 ** 24;
+    bytes[o + 1] = value >> 16;
+    bytes[o + 2] = value >> 8;
+    bytes[o + 3] = value;
   }
-  return bytes.subarray(0, Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
+  return bytes.subarray(0, Math.floor(length / 5) * 4 + Math.max(0, (length % 5) - 1));
 };
 const unpack = async (packed) =>
   new Response(new Response(bytesOf(packed)).body.pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();

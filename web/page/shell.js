@@ -138,12 +138,16 @@ function showArea(area, bits, left, top, width, height) {
   canvas.context.putImageData(imageOf(bits, width, height), left + canvas.offset, top + canvas.offset);
 }
 
-// As a picture of its own: a data URL, which the browser does not fetch.
+// As a picture of its own: a data URL, which the browser does not fetch. It is no part of the
+// window, and its PNG takes longer than an area's picture: it comes after the window's first frame.
 function setIcon(bits, size) {
-  const canvas = document.createElement('canvas');
-  canvas.width = canvas.height = size;
-  canvas.getContext('2d').putImageData(imageOf(bits, size, size), 0, 0);
-  document.querySelector('link[rel=icon]').href = canvas.toDataURL();
+  const image = new ImageData(imageOf(bits, size, size).data.slice(), size);
+  requestAnimationFrame(() => setTimeout(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = size;
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    document.querySelector('link[rel=icon]').href = canvas.toDataURL();
+  }));
 }
 
 function describeArea(area, text, length) {
@@ -188,15 +192,19 @@ function drawLabel(label) {
   canvas.style.width = canvas.width / (devicePixelRatio || 1) + 'px';
   canvas.style.height = canvas.height / (devicePixelRatio || 1) + 'px';
   const context = canvas.context;
+  // At a ratio of 1 the strikes' pixels go into a picture of the canvas, put at once (a canvas
+  // of no pixels has none to draw); setting a font costs a look-up of the face, which they do
+  // not need.
+  const image = ratio === 1 && canvas.width * canvas.height && context.createImageData(canvas.width, canvas.height);
   context.fillStyle = `rgb(${rgb})`;
-  // Setting a font costs a look-up of the face, which the strikes do not need.
   if (ratio !== 1) context.font = smoothFont(pixels * ratio);
   for (const line of label.lines) {
     const text = label.text.slice(line[0], line[1]);
     const baseline = line[2] + SongStrikes.ascent(pixels);
-    if (ratio === 1) SongStrikes.draw(context, pixels, text, 0, baseline, rgb);
+    if (image) SongStrikes.ink(image, pixels, text, 0, baseline, rgb);
     else context.fillText(text, 0, baseline * ratio);
   }
+  if (image) context.putImageData(image, 0, 0);
 }
 
 // The menu bar: the game menu's items and the About command, as the module's table has them.

@@ -6,20 +6,24 @@
 const SongStrikes = ((strikes) => {
   const bySize = new Map();
   for (const [px, ascent, descent, characters, fields, base64] of strikes) {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bit = (at) => (bytes[at >> 3] >> (7 - (at & 7))) & 1;
+    // Plain loops: this runs once, before the engine would compile it.
+    const binary = atob(base64);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     let at = 0;
     const glyphs = new Map();
     for (const character of characters) {
-      const [advance, left, top, width, height] = fields.map(([low, count]) => {
+      const values = [];
+      for (const [low, count] of fields) {
         let value = 0;
-        for (; count > 0; --count) value = value * 2 + bit(at++);
-        return low + value;
-      });
+        for (const end = at + count; at < end; ++at) value = value * 2 + ((bytes[at >> 3] >> (7 - (at & 7))) & 1);
+        values.push(low + value);
+      }
+      const [advance, left, top, width, height] = values;
       glyphs.set(character.codePointAt(0), { advance, left, top, width, height, ink: at });
       at += width * height;
     }
-    bySize.set(px, { ascent, descent, glyphs, bit });
+    bySize.set(px, { ascent, descent, glyphs, bytes });
   }
 
   const strike = (px) => {
@@ -45,36 +49,35 @@ const SongStrikes = ((strikes) => {
       for (const character of text) sum += glyph(found, px, character.codePointAt(0)).advance;
       return sum;
     },
-    // Draws text with its pen starting at (x, baselineY), in device pixels of the canvas whatever
-    // its transform, shadow or filter, each ink pixel exactly rgb (an sRGB canvas) and every other
-    // one left as it was; the clip still holds. Returns the text's advance.
-    draw(ctx, px, text, x, baselineY, [r, g, b]) {
+    // Writes text with its pen starting at (x, baselineY) into image (an ImageData), each ink
+    // pixel exactly rgb and opaque, every other one left as it was, nothing outside the image.
+    // Returns the text's advance. The pixels go in one by one, as plain stores: a canvas's
+    // rectangles or paths cost a call each, and drawing the labels took longer than the rest of
+    // the window.
+    ink(image, px, text, x, baselineY, rgb) {
       const found = strike(px);
-      ctx.save();
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.globalCompositeOperation = "source-over";
-      ctx.shadowColor = "transparent";
-      ctx.filter = "none";
-      ctx.fillStyle = `rgb(${r},${g},${b})`;
-      // One fill for the whole text: a call per run took longer than the rest of the window.
-      const ink = new Path2D();
+      const bytes = found.bytes;
+      const pixels = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+      const width = image.width;
+      const height = image.height;
+      // R, G, B, A in memory order, whatever the machine's byte order.
+      const bytesOfColour = new Uint8Array([rgb[0], rgb[1], rgb[2], 255]);
+      const colour = new Uint32Array(bytesOfColour.buffer)[0];
       let pen = x;
       for (const character of text) {
-        const { advance, left, top, width, height, ink: bits } = glyph(found, px, character.codePointAt(0));
-        // Whole-pixel rectangles, a run of ink at a time: nothing for the canvas to smooth.
-        for (let row = 0, at = bits; row < height; ++row, at += width) {
-          for (let column = 0; column < width; ) {
-            const start = column;
-            while (column < width && found.bit(at + column)) ++column;
-            if (column > start) ink.rect(pen + left + start, baselineY - top + row, column - start, 1);
-            else ++column;
+        const g = glyph(found, px, character.codePointAt(0));
+        const left = pen + g.left;
+        const top = baselineY - g.top;
+        for (let row = 0, at = g.ink; row < g.height; ++row, at += g.width) {
+          const y = top + row;
+          if (y < 0 || y >= height) continue;
+          for (let column = 0, bit = at; column < g.width; ++column, ++bit) {
+            const pixel = left + column;
+            if (pixel >= 0 && pixel < width && (bytes[bit >> 3] >> (7 - (bit & 7))) & 1) pixels[y * width + pixel] = colour;
           }
         }
-        pen += advance;
+        pen += g.advance;
       }
-      ctx.fill(ink);
-      ctx.restore();
       return pen - x;
     },
   };
