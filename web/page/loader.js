@@ -1,7 +1,10 @@
 // The page's parts come packed (raw deflate, in base 85), so the one file stays small: the face
 // apart, and in one piece the style, the window's markup, the script and the module.
-// Unpacking is the browser's own; nothing is fetched. The bytes go in as a Response's body, read
-// in the page's own process (a Blob's stream is served by the browser's, a few hops later).
+// Unpacking is the browser's own; nothing is fetched. The bytes go through the inflater by its
+// writer and reader, whose promises settle in the page's own microtasks: the code is unpacked
+// and running before the parser goes on to the face, with no task between (a Response's body is
+// read some tasks later, after the browser's first frame; a Blob's stream is served by the
+// browser's process, later still).
 // Four bytes in five characters of 85 (a group short of five is the last, with fewer bytes):
 // the printable ASCII but for the quote, the backslash and "<", from "!" on. A digit's value by
 // its character's code, from a table: the loop runs once, mostly before the engine compiles it.
@@ -24,8 +27,18 @@ const bytesOf = (text) => {
   }
   return bytes.subarray(0, Math.floor(length / 5) * 4 + Math.max(0, (length % 5) - 1));
 };
-const unpack = async (packed) =>
-  new Response(new Response(bytesOf(packed)).body.pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer();
+const unpack = async (packed) => {
+  const inflater = new DecompressionStream('deflate-raw');
+  const writer = inflater.writable.getWriter();
+  writer.write(bytesOf(packed));
+  writer.close();
+  const reader = inflater.readable.getReader();
+  const chunks = [];
+  for (let read; !(read = await reader.read()).done; ) chunks.push(read.value);
+  const bytes = new Uint8Array(chunks.reduce((length, chunk) => length + chunk.length, 0));
+  chunks.reduce((at, chunk) => (bytes.set(chunk, at), at + chunk.length), 0);
+  return bytes.buffer;
+};
 // The face, unpacked when first asked for (the script asks once the window is up, or before, to
 // draw the labels at a ratio other than 1). Without it the texts take the browser's, and the
 // game still plays. Its text comes in a script after this one (givenFace), so that the parser
