@@ -51,13 +51,15 @@ def packed(data):
 
 def outlines_only(face):
     # The page draws the strikes itself (strikes.js) and the browser only the outlines: the
-    # face's own bitmap tables would be carried twice.
+    # face's own bitmap tables would be carried twice. As WOFF 2, which the browser unpacks
+    # itself: a fifth smaller than the outlines deflated, and that much less for it to parse.
     font = TTFont(io.BytesIO(face))
     # The face's own time stamp kept, so that the same sources make the same page.
     font.recalcTimestamp = False
     for table in ("EBDT", "EBLC", "EBSC"):
         if table in font:
             del font[table]
+    font.flavor = "woff2"
     out = io.BytesIO()
     font.save(out)
     return out.getvalue()
@@ -112,7 +114,7 @@ def main():
     style = (lean_css(open(args.style, encoding="utf-8").read()) + client).encode()
     window = lean_html(open(args.window, encoding="utf-8").read()).encode()
     code = struct.pack("<III", len(style), len(window), len(script)) + style + window + script + module
-    packed_code, packed_face = packed(code), packed(face)
+    packed_code, packed_face = packed(code), base85(face)
     loader = lean_js(read(args.loader), args.terser).decode()
     if loader.count("unpack(CODE)") != 1:
         sys.exit("make-page: the loader does not unpack CODE once")
@@ -132,14 +134,14 @@ def main():
     loader_only = len(loader) - len(packed_code)
     lines = [
         f"page part (HTML, script, module): {page_part:,} bytes (limit {PAGE_LIMIT:,}, aim {PAGE_AIM:,})",
-        f"face's share: {face_share:,} bytes (face {len(packed_face):,} packed, strikes {len(strikes.encode()):,})",
+        f"face's share: {face_share:,} bytes (face {len(packed_face):,} in base 85, strikes {len(strikes.encode()):,})",
         f"whole file: {len(page):,} bytes",
         "where the page part goes:",
         f"  style, window, script and module, packed together: {len(packed_code):,} bytes in base 85"
         f" (style {len(style):,}, window {len(window):,}, script {len(script):,}, module {len(module):,}"
         f" bytes before packing, {len(code):,} in all)",
         f"  the page around them: {page_part - len(packed_code) - loader_only:,} bytes, the loader {loader_only:,}",
-        f"the face: {len(whole_face):,} bytes, {len(face):,} without its bitmap strikes, {len(packed_face):,} packed",
+        f"the face: {len(whole_face):,} bytes, {len(face):,} as WOFF 2 without its bitmap strikes, {len(packed_face):,} in base 85",
     ]
     print("\n".join(lines))
     if args.summary:

@@ -39,14 +39,14 @@ const unpack = async (packed) => {
   chunks.reduce((at, chunk) => (bytes.set(chunk, at), at + chunk.length), 0);
   return bytes.buffer;
 };
-// The face, unpacked when first asked for (the script asks once the window is up, or before, to
-// draw the labels at a ratio other than 1). Without it the texts take the browser's, and the
-// game still plays. Its text comes in a script after this one (givenFace), so that the parser
-// reaches this one, and the code, without reading the face first.
+// The face (WOFF 2, which the browser unpacks), registered when first asked for (the script asks
+// once the window is up, or before, to draw the labels at a ratio other than 1). Without it the
+// texts take the browser's, and the game still plays. Its text comes in a script after this one
+// (givenFace), so that the parser reaches this one, and the code, without reading the face first.
 let face, givenFace;
 const packedFace = new Promise((given) => (givenFace = given));
-const songFace = () => face || (face = packedFace.then(unpack).then((bytes) => {
-  const font = new FontFace('Morvek Song', bytes);
+const songFace = () => face || (face = packedFace.then((text) => {
+  const font = new FontFace('Morvek Song', bytesOf(text));
   document.fonts.add(font);
   return font.load();
 }).catch(() => {}));
