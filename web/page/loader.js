@@ -1,5 +1,5 @@
-// The page's parts come packed (raw deflate, in base 85), so the one file stays small: the face
-// apart, and in one piece the style, the window's markup, the script and the module.
+// The page's parts come packed in base 85, so the one file stays small: the face apart, as WOFF 2,
+// and in one piece, in raw deflate, the style, the window's markup, the script and the module.
 // Unpacking is the browser's own; nothing is fetched. The bytes go through the inflater by its
 // writer and reader, whose promises settle in the page's own microtasks: the code is unpacked
 // and running before the parser goes on to the face, with no task between (a Response's body is

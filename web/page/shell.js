@@ -139,15 +139,18 @@ function showArea(area, bits, left, top, width, height) {
 }
 
 // As a picture of its own: a data URL, which the browser does not fetch. It is no part of the
-// window, and its PNG takes longer than an area's picture: it comes after the window's first frame.
+// window, and its PNG takes longer than an area's picture: it comes after the window's first
+// frame, or at once in a tab opened behind others, which draws no frames.
 function setIcon(bits, size) {
   const image = new ImageData(imageOf(bits, size, size).data.slice(), size);
-  requestAnimationFrame(() => setTimeout(() => {
+  const make = () => {
     const canvas = document.createElement('canvas');
     canvas.width = canvas.height = size;
     canvas.getContext('2d').putImageData(image, 0, 0);
     document.querySelector('link[rel=icon]').href = canvas.toDataURL();
-  }));
+  };
+  if (document.hidden) make();
+  else requestAnimationFrame(() => setTimeout(make));
 }
 
 function describeArea(area, text, length) {
