@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "qt/WaylandName.h"
+
 namespace {
 
 // Debian's Qt falls back to X11 when nothing else is asked for.
 constexpr std::string_view DefaultPlatform = "xcb";
 // What Qt is asked for when only a Wayland compositor answers.
 constexpr const char* FallbackPlatform = "wayland";
-// libwayland-client's name when WAYLAND_DISPLAY is unset.
-constexpr std::string_view DefaultWaylandName = "wayland-0";
 
 std::string_view Env(const char* name)
 {

@@ -12,8 +12,9 @@ inline constexpr const char* NoDisplayLine =
 // Tries every platform Qt would try (from -platform, QT_QPA_PLATFORM, XDG_SESSION_TYPE, else
 // X11): reachable unless each is X11 or Wayland and none answers. Other platforms (offscreen)
 // are Qt's. Where no platform was named and X11 does not answer, a Wayland compositor that does
-// is the one to use: Platform() names it, for Qt to be told. An X connection that answered stays open until Close(), to be called once Qt has
-// its own: a bare X server (Xvfb) resets when its last client leaves, and would refuse Qt then.
+// is the one to use: Platform() names it, for Qt to be told. An X connection that answered
+// stays open until Close(), to be called once Qt has its own: a bare X server (Xvfb) resets
+// when its last client leaves, and would refuse Qt then.
 class DisplayProbe {
 public:
     DisplayProbe(int argc, char** argv);

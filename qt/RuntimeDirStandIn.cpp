@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qt/WaylandName.h"
+
 namespace {
 
 constexpr const char* RuntimeDirVariable = "XDG_RUNTIME_DIR";
 constexpr const char* WaylandDisplayVariable = "WAYLAND_DISPLAY";
 constexpr const char* WaylandSocketVariable = "WAYLAND_SOCKET";
-// libwayland-client's name when WAYLAND_DISPLAY is unset.
-constexpr const char* DefaultWaylandName = "wayland-0";
 // Anything else, Qt would chmod to this.
 constexpr mode_t OwnerOnly = 0700;
 

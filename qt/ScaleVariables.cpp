@@ -1,22 +1,25 @@
 #include "qt/ScaleVariables.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "qt/PrintableText.h"
 
 namespace {
 
 struct Variable {
     const char* name;
     bool (*usable)(std::string_view);
-    const char* lowest;
-    const char* highest;
+    double lowest;  // as the line names the range
+    double highest;
 };
 
 constexpr Variable Variables[] = {
-    {"QT_SCALE_FACTOR", UsableScale, "0.5", "8"},
-    {"QT_SCREEN_SCALE_FACTORS", UsableScreenScales, "0.5", "8"},
-    {"QT_FONT_DPI", UsableFontDpi, "48", "768"},
+    {"QT_SCALE_FACTOR", UsableScale, SmallestScale, LargestScale},
+    {"QT_SCREEN_SCALE_FACTORS", UsableScreenScales, SmallestScale, LargestScale},
+    {"QT_FONT_DPI", UsableFontDpi, SmallestScale * StandardDpi, LargestScale * StandardDpi},
 };
 // A value quoted in the line is cut to this.
 constexpr std::size_t LongestQuoted = 40;
@@ -31,6 +34,14 @@ double Number(std::string_view text)
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
     return end == copy.c_str() + copy.size() ? value : NAN;
+}
+
+// As short as it reads back ("0.5", "768"), whatever the locale.
+std::string Shortest(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
 }
 
 bool InRange(double factor)
@@ -73,15 +84,11 @@ std::vector<std::string> DropUnusableScales()
         // Set but empty is unset to Qt.
         if (!value || !*value || variable.usable(value))
             continue;
-        std::string quoted;
-        for (const char c : std::string_view(value).substr(0, LongestQuoted)) {
-            if (static_cast<unsigned char>(c) >= ' ' && c != 0x7f)
-                quoted += c;
-        }
-        const std::string setting = std::string(variable.name) + "=" + quoted;
-        lines.push_back("morvek: 已忽略 " + setting + "（应为 " + variable.lowest + " 到 " + variable.highest
-                        + " 之间的数）。 " + setting + " ignored: not a number from " + variable.lowest + " to "
-                        + variable.highest + ".");
+        const std::string setting = std::string(variable.name) + "=" + PrintableText(value, LongestQuoted);
+        const std::string lowest = Shortest(variable.lowest);
+        const std::string highest = Shortest(variable.highest);
+        lines.push_back("morvek: 已忽略 " + setting + "（应为 " + lowest + " 到 " + highest + " 之间的数）。 " + setting
+                        + " ignored: not a number from " + lowest + " to " + highest + ".");
         unsetenv(variable.name);
     }
     return lines;

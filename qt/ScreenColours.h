@@ -9,6 +9,7 @@ inline constexpr int FewestColourBits = 15;
 inline std::string TooFewColoursLine(int bits)
 {
     const std::string depth = std::to_string(bits);
-    return "morvek: 屏幕只有 " + depth + " 位色，本游戏至少需要 15 位色。 The screen has " + depth
-        + "-bit colour: the game needs at least 15-bit colour.";
+    const std::string fewest = std::to_string(FewestColourBits);
+    return "morvek: 屏幕只有 " + depth + " 位色，本游戏至少需要 " + fewest + " 位色。 The screen has " + depth
+        + "-bit colour: the game needs at least " + fewest + "-bit colour.";
 }

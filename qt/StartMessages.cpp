@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "qt/DisplayCheck.h"
+#include "qt/PrintableText.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ std::string_view NamedPlugin(std::string_view message, bool& found)
         return rest.substr(0, end);
     }
     return {};
-}
-
-// Only what is printable of a text the user or Qt gave, on one line.
-std::string Printable(std::string_view text, std::size_t longest)
-{
-    std::string out;
-    for (const char c : text.substr(0, longest)) {
-        if (static_cast<unsigned char>(c) >= ' ' && c != 0x7f)
-            out += c;
-    }
-    return out;
 }
 
 }  // namespace
@@ -91,14 +81,14 @@ std::string StartMessages::FailureLine(const std::vector<std::string>& said, std
         // Its platform there, but not the display it connects to.
         if (found && (plugin == "xcb" || plugin.starts_with("wayland")))
             return NoDisplayLine;
-        const std::string name = Printable(plugin, LongestName);
+        const std::string name = PrintableText(plugin, LongestName);
         return "morvek: 无法载入图形平台“" + name + "”，请检查 QT_QPA_PLATFORM。 The graphics platform \"" + name
             + "\" could not be loaded: check QT_QPA_PLATFORM.";
     }
     // Qt's own words, up to the advice to reinstall.
     std::string_view first = fatal.substr(0, fatal.find('\n'));
     first = first.substr(0, first.find(" Reinstalling"));
-    return "morvek: 图形界面无法启动。 The window system could not start: " + Printable(first, LongestWords);
+    return "morvek: 图形界面无法启动。 The window system could not start: " + PrintableText(first, LongestWords);
 }
 
 void StartMessages::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

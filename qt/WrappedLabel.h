@@ -5,9 +5,9 @@
 
 #include <QLabel>
 
-class QPainter;
-
 #include "form/WrappedLines.h"
+
+class QPainter;
 
 class WrappedLabel final : public QLabel {
     Q_OBJECT  // the tests find it by class and name
