@@ -79,11 +79,9 @@ void Gesture::Release(Form& form, int key) const
 void Fingers::Stroke(Form& form, AreaName area, int pointer, Phase phase, Gesture::Point at, double unitPixels)
 {
     const int wanted = phase == Phase::Begin ? kNoPointer : pointer;
-    Finger* finger = nullptr;
-    for (Finger& each : fingers_)
-        if (each.pointer == wanted && !finger)
-            finger = &each;
-    if (!finger)
+    Finger* const finger = std::find_if(std::begin(fingers_), std::end(fingers_),
+                                        [wanted](const Finger& each) { return each.pointer == wanted; });
+    if (finger == std::end(fingers_))
         return;
     Gesture& gesture = finger->gesture;
     switch (phase) {
